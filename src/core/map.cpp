@@ -1,0 +1,72 @@
+#include "core/map.h"
+
+#include <fstream>
+
+namespace veldane {
+
+void ReadMapFile(GameState& state, const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    std::string row;
+    int y = 1;
+    bool inRow = false;
+    auto finishRow = [&] {
+        if (y <= kMapSize) state.MapLines[y] = row;
+        ++y;
+        row.clear();
+        inRow = false;
+    };
+    char c = 0;
+    while (y <= kMapSize && in.get(c)) {
+        if (c == '\r') {
+            finishRow();
+            if (in.peek() == '\n') in.get();
+        } else if (c == '\n') {
+            finishRow();
+        } else {
+            inRow = true;
+            // Nothing past column 200 is ever looked at, so a long line costs no memory.
+            if (row.size() < static_cast<size_t>(kMapSize)) row.push_back(c);
+        }
+    }
+    if (inRow && y <= kMapSize) finishRow();  // a last line without a line end
+}
+
+int16_t TileCodeOf(std::string_view c) {
+    if (c.empty()) return 0;
+    auto pos = kTileCodes.find(c.substr(0, 1));
+    return pos == std::string_view::npos ? int16_t{-1} : static_cast<int16_t>(pos);
+}
+
+int16_t TileAt(const GameState& state, int x, int y) {
+    if (x < 1 || x > kMapSize || y < 1 || y > kMapSize) return 0;
+    const std::string& row = state.MapLines[y];
+    if (static_cast<size_t>(x) > row.size()) return 0;
+    return TileCodeOf(std::string_view(row).substr(x - 1, 1));
+}
+
+void OverwriteAt(std::string& row, std::string_view text, int p) {
+    if (p < 1) p = 1;
+    size_t start = static_cast<size_t>(p - 1);
+    if (row.size() < start) {
+        row.append(text);
+        return;
+    }
+    size_t end = start + text.size();
+    std::string tail = end < row.size() ? row.substr(end) : std::string();
+    row.resize(start);
+    row.append(text);
+    row.append(tail);
+}
+
+bool BlocksMovement(int16_t code) {
+    switch (code) {
+        case kWeaponSign: case kWall: case kCounter: case kTownsperson: case kBarrel:
+        case kKing: case kItemSign: case kDoor: case kBed:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace veldane

@@ -1,0 +1,61 @@
+#pragma once
+// The world map: 200 text rows of tile codes, read once from MAP.TXT.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace veldane {
+
+// The characters that name tile codes, in code order: "0" is 0, "A" is 10, "Z" is 35.
+inline constexpr std::string_view kTileCodes = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// Codes 0..20 have pictures.
+constexpr int kTileKinds = 21;
+
+// Tile codes by name.
+enum Tile : int16_t {
+    kBlack = 0,
+    kStairsDown = 1,
+    kWeaponSign = 2,
+    kFloor = 3,
+    kWall = 4,
+    kStairsUp = 5,
+    kCounter = 6,
+    kChest = 7,
+    kTownsperson = 8,
+    kBarrel = 9,
+    kKing = 10,
+    kItemSign = 11,
+    kDoor = 12,
+    kGuardian = 13,
+    kTree = 14,
+    kGrass = 15,
+    kFinalBoss = 16,
+    kGlass = 17,
+    kGrey = 18,
+    kBed = 19,
+    kCastle = 20,
+};
+
+// Reads up to 200 rows into MapLines. A missing or unreadable file leaves the rows
+// empty; a short file leaves the rest empty. Accepts CR LF, LF or CR line ends and
+// keeps at most the first 200 characters of a row.
+void ReadMapFile(GameState& state, const std::filesystem::path& file);
+
+// Code of a text of at most one character: 0..35, 0 for the empty text, -1 otherwise.
+int16_t TileCodeOf(std::string_view c);
+
+// Code of cell (x, y). A cell past the end of its row, or outside the map, is 0.
+int16_t TileAt(const GameState& state, int x, int y);
+
+// Replaces the characters of row from position p (from 1) by text; a row shorter than
+// p - 1 gets text appended at its end.
+void OverwriteAt(std::string& row, std::string_view text, int p);
+
+// Does the hero stop at this code? (walls, counters, signs, people, barrels, doors, beds, the king)
+bool BlocksMovement(int16_t code);
+
+}  // namespace veldane

@@ -1,0 +1,7 @@
+#include "field/field_screen.h"
+
+namespace veldane {
+
+void FieldScreen::OnKeyDown(int) {}
+
+}  // namespace veldane

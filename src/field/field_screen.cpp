@@ -1,0 +1,105 @@
+#include "field/field_screen.h"
+
+#include "battle/battle_screen.h"
+#include "core/map.h"
+#include "core/new_game.h"
+#include "core/rules.h"
+#include "ui/keys.h"
+
+namespace veldane {
+
+namespace {
+const ui::Font kGothic12{ui::FontFace::Gothic, 12, false};
+const ui::Font kGothic14{ui::FontFace::Gothic, 14.25, false};
+const ui::Font kStatusFont{ui::FontFace::PGothic, 12, true};
+}  // namespace
+
+FieldScreen::FieldScreen(Game& game)
+    : ui::Screen(game.App(), ui::WindowKind::Main),
+      Tmr1(*this, [this] {
+          lblStatus.SetText("");
+          Tmr1.SetInterval(0);
+      }),
+      game_(game) {
+    SetCaption("Role Playing Game");
+    SetBackColor(ui::colours::kLightGrey);
+    for (ui::Label* l : {&Label2, &Label4, &Label3, &lblWeapon, &Label1, &lblArmor, &Label7, &lblMoney})
+        l->SetFont(kGothic12);
+    lblHP.SetFont(kGothic14);
+    lblMP.SetFont(kGothic14);
+    lblStatus.SetFont(kStatusFont);
+    SetMenu({{"遊び方", [this] { game_.ShowHowTo(); }, ui::keys::kF1},
+             {"バージョン情報", [this] { game_.ShowAbout(); }, 0}});
+}
+
+void FieldScreen::OnLoad() {
+    GameState& s = game_.State();
+    SetSize(6600, 4200);
+    NewGame(s, game_.Rng(), game_.Seed(), game_.DataDir() / "MAP.TXT");
+    ShowWeaponName();
+    ShowArmorName();
+    lblHP.SetText(std::to_string(s.HP));
+    lblMP.SetText(std::to_string(s.MP));
+    lblMoney.SetText(std::to_string(s.Gil));
+    ShowMessage("今、新たな冒険が始まろうとしていた ...", 3000);
+    game_.PlaySound("sound\\machi", false);
+    DrawView();
+    CentreOnDesktop();
+}
+
+void FieldScreen::OnUnload() { game_.StopSound(); }
+
+void FieldScreen::OnPaint(ui::Painter& painter) {
+    ui::DrawBevel(painter, Picture1, 1, 2);
+    ui::DrawBevel(painter, lblFrame, 1, 2);
+}
+
+void FieldScreen::CentreView() {
+    GameState& s = game_.State();
+    s.ViewX = static_cast<int16_t>(s.Hero().X - 3);
+    s.ViewY = static_cast<int16_t>(s.Hero().Y - 3);
+}
+
+void FieldScreen::DrawView() {
+    const GameState& s = game_.State();
+    const ui::Pictures& pics = game_.Pictures();
+    for (int i = 0; i < 7; ++i) {
+        for (int j = 0; j < 7; ++j) {
+            int code = TileAt(s, s.ViewX + i, s.ViewY + j);
+            // A code without a picture shows as black.
+            if (code < 0 || code >= kTileKinds) code = 0;
+            picMapCanvas.Blit(pics.tiles[code], 0, 0, 32, 32, 32 * i, 32 * j);
+        }
+    }
+    for (int a = 0; a <= s.ActorLast; ++a) {
+        const Actor& actor = s.Actors[a];
+        if (s.ViewX <= actor.X && actor.X < s.ViewX + 7 && s.ViewY <= actor.Y && actor.Y < s.ViewY + 7) {
+            int sprite = (actor.Sprite >= 0 && actor.Sprite < 2) ? actor.Sprite : 0;
+            picMapCanvas.Blit(pics.actors[sprite], 0, 0, 32, 32, 32 * (actor.X - s.ViewX),
+                              32 * (actor.Y - s.ViewY));
+        }
+    }
+    if (Picture1.Canvas().Width() != 224) Picture1.Canvas() = ui::Image(224, 224);
+    Picture1.Canvas().Blit(picMapCanvas, 0, 0, 224, 224, 0, 0);
+    Picture1.Repaint();
+}
+
+void FieldScreen::ShowMessage(const std::string& text, int ms) {
+    lblStatus.SetText(text);
+    Tmr1.SetInterval(ms);
+}
+
+void FieldScreen::ShowWeaponName() {
+    if (auto name = WeaponName(game_.State().WeaponPower)) lblWeapon.SetText(std::string(*name));
+}
+
+void FieldScreen::ShowArmorName() {
+    if (auto name = ArmorName(game_.State().ArmorPower)) lblArmor.SetText(std::string(*name));
+}
+
+void FieldScreen::StartBattle() {
+    game_.ShowBattle();
+    game_.App().Hide(*this);
+}
+
+}  // namespace veldane

@@ -1,0 +1,74 @@
+#pragma once
+// The field screen "Map": the program's main window with the 7 x 7 view, the side
+// panel, the status line and the menu bar. It stays open for the whole run.
+
+#include <string>
+
+#include "game/game.h"
+#include "ui/image.h"
+#include "ui/screen.h"
+#include "ui/widgets.h"
+
+namespace veldane {
+
+class FieldScreen : public ui::Screen {
+public:
+    explicit FieldScreen(Game& game);
+
+    void OnLoad() override;
+    void OnUnload() override;
+    void OnKeyDown(int vk) override;
+    void OnPaint(ui::Painter& painter) override;
+
+    // View: the origin around the hero, and the whole view composed and shown.
+    void CentreView();
+    void DrawView();
+
+    // Status line: text for ms milliseconds (the countdown restarts).
+    void ShowMessage(const std::string& text, int ms);
+    // Panel names of the current weapon and armour (an unknown power leaves the label).
+    void ShowWeaponName();
+    void ShowArmorName();
+
+    // Shows the battle screen against Enemy and hides the field.
+    void StartBattle();
+
+    // The view composed off screen, as last drawn.
+    const ui::Image& Canvas() const { return picMapCanvas; }
+
+    // Controls, places in twips.
+    ui::PictureBox Picture1{*this, 180, 120, 3360, 3360};
+    ui::Label lblFrame{*this, 3600, 120, 2835, 3375};
+    ui::Label Label2{*this, 3720, 240, 855, 255, "ＨＰ:"};
+    ui::Label lblHP{*this, 4320, 240, 615, 255};
+    ui::Label Label4{*this, 3720, 600, 855, 375, "ＭＰ:"};
+    ui::Label lblMP{*this, 4320, 600, 615, 255};
+    ui::Label Label3{*this, 3720, 960, 615, 315, "武器:"};
+    ui::Label lblWeapon{*this, 4320, 960, 1935, 315};
+    ui::Label Label1{*this, 3720, 1320, 615, 255, "防具:"};
+    ui::Label lblArmor{*this, 4320, 1320, 1935, 255};
+    ui::Label Label7{*this, 3720, 1680, 735, 255, "ギル:"};
+    ui::Label lblMoney{*this, 4320, 1680, 1695, 255};
+    ui::Label lblStatus{*this, 3720, 2160, 2415, 1155};
+    ui::Timer Tmr1;
+
+private:
+    // Key press steps.
+    void MoveHero(int vk);
+    void FollowView();
+    void DungeonStep();
+    void RunTileEvent();
+    void RandomBattleTest();
+    // Events.
+    void StairsEvent();
+    void ChestEvent();
+    void TakeChestItem();
+    void PositionEvent();
+    void GuardianEvent();
+    void FinalBossEvent();
+
+    Game& game_;
+    ui::Image picMapCanvas{224, 224};
+};
+
+}  // namespace veldane

@@ -1,0 +1,94 @@
+#include "game/options.h"
+
+#include <charconv>
+
+namespace veldane {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T min, T max, T& out) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasValue = true;
+        }
+        auto takeValue = [&]() -> bool {
+            if (hasValue) return true;
+            if (i + 1 >= args.size()) {
+                r.error = arg + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            r.options.help = true;
+        } else if (arg == "--version") {
+            r.options.version = true;
+        } else if (arg == "--mute") {
+            r.options.mute = true;
+        } else if (arg == "--quit-after-first-frame") {
+            r.options.quitAfterFirstFrame = true;
+        } else if (arg == "--seed") {
+            if (!takeValue()) return r;
+            uint64_t seed = 0;
+            if (!ParseNumber<uint64_t>(value, 0, UINT64_MAX, seed)) {
+                r.error = "--seed takes a whole number, not \"" + value + "\"";
+                return r;
+            }
+            r.options.seed = seed;
+        } else if (arg == "--scale") {
+            if (!takeValue()) return r;
+            if (!ParseNumber<int>(value, 1, 8, r.options.scale)) {
+                r.error = "--scale takes a whole number from 1 to 8, not \"" + value + "\"";
+                return r;
+            }
+        } else if (arg == "--volume") {
+            if (!takeValue()) return r;
+            if (!ParseNumber<int>(value, 0, 100, r.options.volume)) {
+                r.error = "--volume takes a whole number from 0 to 100, not \"" + value + "\"";
+                return r;
+            }
+        } else {
+            r.error = "unknown option \"" + args[i] + "\"";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string Usage() {
+    return "Usage: veldane [options]\n"
+           "\n"
+           "A small role-playing game: a town, a five-floor dungeon and a dragon to beat.\n"
+           "\n"
+           "Options:\n"
+           "  --help            show this help and exit\n"
+           "  --version         show the version and exit\n"
+           "  --seed N          play the same game again: the random numbers follow seed N\n"
+           "  --scale N         draw every window N times its size (1 to 8; default: the\n"
+           "                    largest that fits the screen)\n"
+           "  --mute            play no sound\n"
+           "  --volume V        sound volume from 0 to 100 (default 100)\n"
+           "  --quit-after-first-frame\n"
+           "                    end as soon as the window is shown (for start-up measurements)\n"
+           "\n"
+           "Keys: arrows move, Space or Enter confirms, V or Esc cancels, B opens the status\n"
+           "screen, F1 shows the keys.\n";
+}
+
+}  // namespace veldane

@@ -1,0 +1,64 @@
+#pragma once
+// The SDL platform: the only code that knows SDL. It opens OS windows for the screens
+// that are up (one main window shared by the full screens, a window of its own for each
+// side screen), draws each from its widget tree, turns keyboard and gamepad events into
+// virtual key codes, plays sound, and draws the game's modal message boxes.
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ui/app.h"
+#include "ui/pictures.h"
+#include "ui/sound.h"
+
+namespace veldane::platform {
+
+// A start-up failure with a message for the player (names the missing file or package).
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SessionOptions {
+    int scale = 0;               // display scale; 0 picks the largest that fits the desktop
+    bool mute = false;           // no sound at all
+    int volume = 100;            // 0..100
+    bool allowHeadless = false;  // accept the dummy/offscreen video drivers (tests, benchmarks)
+    bool quitAfterFirstFrame = false;  // end the run once the main window has been presented
+};
+
+class SdlSession {
+public:
+    // Initialises SDL video, fonts and audio. Throws StartupError.
+    explicit SdlSession(const SessionOptions& options);
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    // The program's folder (SDL_GetBasePath).
+    std::filesystem::path BasePath() const;
+    // The usable desktop in twips, divided by the display scale.
+    ui::Desktop Desktop() const;
+    int Scale() const;
+
+    ui::Sound& Sound();
+    ui::Dialogs& Dialogs();
+    ui::Clock& Clock();
+
+    // Loads every picture from dir; throws StartupError naming a missing or broken file.
+    ui::Pictures LoadPictures(const std::filesystem::path& dir);
+
+    // Runs the event loop until every screen is closed; returns the exit code.
+    int Run(ui::App& app);
+
+    // A fatal start-up message: a plain system box (when a display exists) and stderr.
+    static void ShowFatal(const std::string& message);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace veldane::platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/game.h"
+#include "ui/screen.h"
+#include "ui/widgets.h"
+
+namespace veldane {
+
+class EndingScreen : public ui::Screen {
+public:
+    explicit EndingScreen(Game& game);
+    void OnLoad() override;
+    void OnKeyDown(int vk) override;
+
+private:
+    Game& game_;
+};
+
+}  // namespace veldane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/game.h"
+#include "ui/screen.h"
+#include "ui/widgets.h"
+
+namespace veldane {
+
+class HowToScreen : public ui::Screen {
+public:
+    explicit HowToScreen(Game& game);
+    void OnLoad() override;
+    void OnKeyDown(int vk) override;
+
+private:
+    Game& game_;
+};
+
+}  // namespace veldane

@@ -1,0 +1,211 @@
+#include "ui/app.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/keys.h"
+
+namespace veldane::ui {
+
+void ScriptedDialogs::Answer(int answer, std::string expectedText) {
+    script_.push_back({answer, std::move(expectedText)});
+}
+
+int ScriptedDialogs::Ask(const BoxRequest& request) {
+    asked_.push_back(request);
+    if (script_.empty()) throw std::logic_error("unexpected message box: \"" + request.text + "\"");
+    Scripted next = script_.front();
+    script_.pop_front();
+    if (!next.expected.empty() && next.expected != request.text)
+        throw std::logic_error("message box \"" + request.text + "\" where \"" + next.expected +
+                               "\" was expected");
+    return next.answer;
+}
+
+App::App(Clock& clock, Dialogs& dialogs) : clock_(clock), dialogs_(dialogs) {}
+
+App::~App() {
+    // Screens go without their unload steps: the program is ending or a test is done.
+    closed_.clear();
+    while (!screens_.empty()) screens_.pop_back();
+}
+
+void App::Adopt(std::unique_ptr<Screen> screen) {
+    Screen& s = *screen;
+    screens_.push_back(std::move(screen));
+    ++layoutVersion_;
+    s.OnLoad();
+    if (IsOpen(&s)) Show(s);
+}
+
+bool App::IsOpen(const Screen* s) const {
+    return std::any_of(screens_.begin(), screens_.end(), [&](const auto& p) { return p.get() == s; });
+}
+
+void App::Show(Screen& s) {
+    auto it = std::find_if(screens_.begin(), screens_.end(), [&](const auto& p) { return p.get() == &s; });
+    if (it == screens_.end()) return;
+    // The screen shown last comes to the front.
+    std::unique_ptr<Screen> keep = std::move(*it);
+    screens_.erase(it);
+    screens_.push_back(std::move(keep));
+    s.visible_ = true;
+    s.Invalidate();
+    ++layoutVersion_;
+}
+
+void App::Hide(Screen& s) {
+    if (!IsOpen(&s) || !s.visible_) return;
+    s.visible_ = false;
+    ++layoutVersion_;
+}
+
+void App::Close(Screen& s) {
+    auto it = std::find_if(screens_.begin(), screens_.end(), [&](const auto& p) { return p.get() == &s; });
+    if (it == screens_.end()) return;
+    s.OnUnload();
+    for (Timer* t : s.timers_) t->interval_ = 0;
+    s.visible_ = false;
+    // Look the screen up again: the unload step may have opened or closed others.
+    it = std::find_if(screens_.begin(), screens_.end(), [&](const auto& p) { return p.get() == &s; });
+    if (it == screens_.end()) return;
+    closed_.push_back(std::move(*it));
+    screens_.erase(it);
+    ++layoutVersion_;
+}
+
+void App::CloseAll() {
+    while (!screens_.empty()) Close(*screens_.back());
+}
+
+void App::Collect() { closed_.clear(); }
+
+Screen* App::MainScreen() const {
+    for (auto it = screens_.rbegin(); it != screens_.rend(); ++it)
+        if ((*it)->visible_ && (*it)->kind_ == WindowKind::Main) return it->get();
+    return nullptr;
+}
+
+void App::KeyDown(int vk) {
+    Screen* s = MainScreen();
+    if (!s) return;
+    for (size_t i = 0; i < s->menu_.size(); ++i) {
+        if (s->menu_[i].accelerator != 0 && s->menu_[i].accelerator == vk) {
+            ClickMenu(*s, i);
+            return;
+        }
+    }
+    HandleKey(*s, vk);
+}
+
+void App::KeyDownOn(Screen& s, int vk) {
+    if (IsOpen(&s)) HandleKey(s, vk);
+}
+
+void App::HandleKey(Screen& s, int vk) {
+    std::vector<Button*> buttons = s.Buttons();
+    if (buttons.empty()) {
+        // Enter confirms like Space, Esc cancels like "V".
+        if (vk == keys::kEnter) vk = keys::kSpace;
+        if (vk == keys::kEscape) vk = keys::kV;
+        s.OnKeyDown(vk);
+        return;
+    }
+    Button* focused = s.FocusedButton();
+    auto cycle = [&](int step) {
+        auto it = std::find(buttons.begin(), buttons.end(), focused);
+        long i = it == buttons.end() ? 0 : static_cast<long>(it - buttons.begin());
+        long n = static_cast<long>(buttons.size());
+        s.SetFocusedButton(buttons[static_cast<size_t>(((i + step) % n + n) % n)]);
+    };
+    switch (vk) {
+        case keys::kEnter:
+        case keys::kSpace:
+            if (focused) focused->Click();
+            return;
+        case keys::kEscape:
+            for (Button* b : buttons)
+                if (b->IsCancel()) { b->Click(); return; }
+            return;
+        case keys::kTab: case keys::kRight: case keys::kDown:
+            cycle(1);
+            return;
+        case keys::kLeft: case keys::kUp:
+            cycle(-1);
+            return;
+        default:
+            for (Button* b : buttons)
+                if (b->AccessKey() != 0 && b->AccessKey() == vk) { b->Click(); return; }
+            s.OnKeyDown(vk);
+    }
+}
+
+void App::ClickMenu(Screen& s, size_t index) {
+    if (!IsOpen(&s) || index >= s.menu_.size()) return;
+    auto handler = s.menu_[index].onClick;  // a copy: the handler may change the menu
+    if (handler) handler();
+}
+
+void App::ClickButton(Screen& s, Button& b) {
+    if (!IsOpen(&s)) return;
+    s.SetFocusedButton(&b);
+    b.Click();
+}
+
+void App::RequestClose(Screen& s) {
+    if (!IsOpen(&s)) return;
+    if (s.kind_ == WindowKind::Side) {
+        Close(s);
+        return;
+    }
+    if (closeHandler_) closeHandler_();
+    else CloseAll();
+}
+
+int App::MsgBox(std::string_view text, std::string_view title, BoxButtons buttons) {
+    BoxRequest request{std::string(text), title.empty() ? title_ : std::string(title), buttons, MainScreen()};
+    int answer = dialogs_.Ask(request);
+    return answer == kOk ? kOk : kCancel;
+}
+
+void App::RunDueTimers() {
+    const int64_t now = clock_.NowMs();
+    std::vector<Timer*> due;
+    for (auto& s : screens_)
+        for (Timer* t : s->timers_)
+            if (t->Enabled() && t->deadline_ <= now) due.push_back(t);
+    std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->deadline_ < b->deadline_; });
+    for (Timer* t : due) {
+        // An earlier handler may have stopped this timer or closed its screen.
+        if (!IsOpen(&t->owner_) || !t->Enabled() || t->deadline_ > now) continue;
+        t->deadline_ = now + t->interval_;
+        auto tick = t->onTick_;
+        if (tick) tick();
+    }
+}
+
+std::optional<int64_t> App::MsUntilNextTimer() const {
+    std::optional<int64_t> best;
+    for (auto& s : screens_)
+        for (Timer* t : s->timers_)
+            if (t->Enabled() && (!best || t->deadline_ < *best)) best = t->deadline_;
+    if (!best) return std::nullopt;
+    return std::max<int64_t>(0, *best - clock_.NowMs());
+}
+
+void App::Advance(ManualClock& clock, int64_t ms) {
+    const int64_t target = clock.NowMs() + ms;
+    for (;;) {
+        std::optional<int64_t> next;
+        for (auto& s : screens_)
+            for (Timer* t : s->timers_)
+                if (t->Enabled() && (!next || t->deadline_ < *next)) next = t->deadline_;
+        if (!next || *next > target) break;
+        clock.Set(std::max(*next, clock.NowMs()));
+        RunDueTimers();
+        Collect();
+    }
+    clock.Set(target);
+}
+
+}  // namespace veldane::ui

@@ -1,0 +1,149 @@
+#pragma once
+// Shows, hides and closes screens, routes keys to the screen that takes them, runs
+// timers on a clock and asks for modal message boxes.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/clock.h"
+#include "ui/screen.h"
+
+namespace veldane::ui {
+
+enum class BoxButtons { OkCancel, OkOnly };
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+
+struct BoxRequest {
+    std::string text;
+    std::string title;
+    BoxButtons buttons = BoxButtons::OkCancel;
+    Screen* owner = nullptr;  // the screen that asked (its window shows the box)
+};
+
+// Answers modal message boxes: the platform draws one and waits; tests script answers.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual int Ask(const BoxRequest& request) = 0;
+};
+
+// Answers from a script, in order. A box with no answer left is a test failure: it throws
+// std::logic_error naming the box's text.
+class ScriptedDialogs : public Dialogs {
+public:
+    // expectedText, when not empty, must equal the box's text.
+    void Answer(int answer, std::string expectedText = {});
+    int Ask(const BoxRequest& request) override;
+    const std::vector<BoxRequest>& Asked() const { return asked_; }
+    size_t Left() const { return script_.size(); }
+
+private:
+    struct Scripted {
+        int answer;
+        std::string expected;
+    };
+    std::deque<Scripted> script_;
+    std::vector<BoxRequest> asked_;
+};
+
+// The usable desktop in twips, before the display scale.
+struct Desktop {
+    int width = 1920 * kTwipsPerPixel;
+    int height = 1080 * kTwipsPerPixel;
+};
+
+class App {
+public:
+    App(Clock& clock, Dialogs& dialogs);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Clock& GetClock() const { return clock_; }
+    const Desktop& GetDesktop() const { return desktop_; }
+    void SetDesktop(Desktop d) { desktop_ = d; }
+    // Title of boxes that have none of their own.
+    void SetTitle(std::string title) { title_ = std::move(title); }
+    const std::string& Title() const { return title_; }
+
+    // Opens a closed screen: takes it, runs its load step, then shows it.
+    template <class S>
+    S& Open(std::unique_ptr<S> screen) {
+        S& s = *screen;
+        Adopt(std::move(screen));
+        return s;
+    }
+    void Show(Screen& s);
+    void Hide(Screen& s);
+    // Runs the unload step, stops the timers and destroys the screen once the event that
+    // closed it has been handled.
+    void Close(Screen& s);
+    // Closes every screen (the last run ends).
+    void CloseAll();
+
+    // The open screen of this type, if any.
+    template <class S>
+    S* Find() const {
+        for (auto& s : screens_)
+            if (auto* p = dynamic_cast<S*>(s.get())) return p;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Screen>>& Screens() const { return screens_; }
+    bool IsOpen(const Screen* s) const;
+
+    // The full screen shown in the main window: the most recently shown visible main
+    // screen. It takes the keyboard.
+    Screen* MainScreen() const;
+    // Key presses: on the main window, and on a side screen's own window.
+    void KeyDown(int vk);
+    void KeyDownOn(Screen& s, int vk);
+    // A click on a menu entry or a button of a screen.
+    void ClickMenu(Screen& s, size_t index);
+    void ClickButton(Screen& s, Button& b);
+    // The window frame's close button: a side screen closes alone; a main screen ends
+    // the program through the close handler.
+    void RequestClose(Screen& s);
+    void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+
+    int MsgBox(std::string_view text, std::string_view title, BoxButtons buttons = BoxButtons::OkCancel);
+
+    // Fires every timer that is due now, once each, earliest deadline first.
+    void RunDueTimers();
+    // Milliseconds until the next timer deadline, if any timer runs.
+    std::optional<int64_t> MsUntilNextTimer() const;
+    // Moves a manual clock forward by ms, firing every timer tick on the way in order.
+    void Advance(ManualClock& clock, int64_t ms);
+
+    // False once every screen is closed.
+    bool Running() const { return !screens_.empty(); }
+    // Destroys closed screens; called after each event.
+    void Collect();
+
+    // Counts screens' changes of visibility and order, so the platform knows when to
+    // rearrange windows.
+    uint64_t LayoutVersion() const { return layoutVersion_; }
+
+private:
+    friend class Timer;
+    void Adopt(std::unique_ptr<Screen> screen);
+    void StartTimer(Timer& t);
+    void HandleKey(Screen& s, int vk);
+
+    Clock& clock_;
+    Dialogs& dialogs_;
+    Desktop desktop_;
+    std::string title_;
+    std::vector<std::unique_ptr<Screen>> screens_;  // in showing order, last shown last
+    std::vector<std::unique_ptr<Screen>> closed_;
+    std::function<void()> closeHandler_;
+    uint64_t layoutVersion_ = 0;
+};
+
+}  // namespace veldane::ui

@@ -1,0 +1,103 @@
+#pragma once
+// A screen: one window of the game with its widgets, timers and handlers.
+// A screen object lives from its opening (load step) to its closing; values that
+// must outlive a closing belong to the game, not to the screen.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/painter.h"
+#include "ui/types.h"
+#include "ui/widgets.h"
+
+namespace veldane::ui {
+
+class App;
+class Screen;
+
+// Full screens share the main window; side screens get windows of their own.
+enum class WindowKind { Main, Side };
+
+// An interval timer of a screen. Interval 0 stops it; setting an interval restarts the
+// countdown. It ticks while its screen is hidden, and stops when the screen closes.
+class Timer {
+public:
+    Timer(Screen& owner, std::function<void()> onTick);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void SetInterval(int ms);
+    int Interval() const { return interval_; }
+    bool Enabled() const { return interval_ > 0; }
+
+private:
+    friend class App;
+    Screen& owner_;
+    std::function<void()> onTick_;
+    int interval_ = 0;
+    int64_t deadline_ = 0;
+};
+
+class Screen : public Container {
+public:
+    Screen(App& app, WindowKind kind);
+    ~Screen() override;
+
+    virtual void OnLoad() {}
+    virtual void OnUnload() {}
+    virtual void OnKeyDown(int /*vk*/) {}
+    virtual void OnPaint(Painter& /*painter*/) {}
+
+    App& GetApp() const { return app_; }
+    WindowKind Kind() const { return kind_; }
+    Screen& OwnerScreen() override { return *this; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    Rgb BackColor() const { return back_; }
+    void SetBackColor(Rgb c);
+    // Outer size and place on the desktop, in twips.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    void SetSize(int width, int height);
+    void SetLeft(int left);
+    void SetTop(int top);
+    // left = (desktop width - width) / 2 and likewise for top, whole twips.
+    void CentreOnDesktop();
+
+    void SetMenu(std::vector<MenuEntry> entries);
+    const std::vector<MenuEntry>& Menu() const { return menu_; }
+
+    const std::vector<Timer*>& Timers() const { return timers_; }
+    std::vector<Button*> Buttons() const;
+    Button* FocusedButton() const;
+    void SetFocusedButton(Button* b);
+
+    bool Visible() const { return visible_; }
+
+    // Something changed that the window must show.
+    void Invalidate() { ++changes_; }
+    uint64_t Changes() const { return changes_; }
+
+private:
+    friend class App;
+    friend class Timer;
+    App& app_;
+    WindowKind kind_;
+    std::string caption_;
+    Rgb back_ = colours::kLightGrey;
+    int width_ = 6600, height_ = 4200, left_ = 0, top_ = 0;
+    std::vector<MenuEntry> menu_;
+    std::vector<Timer*> timers_;
+    Button* focused_ = nullptr;
+    bool visible_ = false;
+    uint64_t changes_ = 1;
+};
+
+}  // namespace veldane::ui

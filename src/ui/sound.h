@@ -1,0 +1,50 @@
+#pragma once
+// One sound channel: starting a sound ends the one that plays.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldane::ui {
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // name is a path relative to the program's folder without ".wav", with "\" as the
+    // separator ("sound\machi"). once = false loops until the next Play or Stop.
+    virtual void Play(std::string_view name, bool once) = 0;
+    // Stops whatever plays and returns once it has stopped.
+    virtual void Stop() = 0;
+};
+
+// Plays nothing; for --mute and for tests that do not care.
+class SilentSound : public Sound {
+public:
+    void Play(std::string_view, bool) override {}
+    void Stop() override {}
+};
+
+// Records what the game asked for, and what would be playing now.
+class RecordingSound : public Sound {
+public:
+    struct Call {
+        std::string name;  // empty for Stop
+        bool once = false;
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+    void Play(std::string_view name, bool once) override {
+        calls.push_back({std::string(name), once});
+        playing = std::string(name);
+        looping = !once;
+    }
+    void Stop() override {
+        calls.push_back({});
+        playing.clear();
+        looping = false;
+    }
+    std::vector<Call> calls;
+    std::string playing;  // the last sound started and not stopped (a jingle counts until replaced)
+    bool looping = false;
+};
+
+}  // namespace veldane::ui

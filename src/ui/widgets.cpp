@@ -1,0 +1,109 @@
+#include "ui/widgets.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ui/screen.h"
+
+namespace veldane::ui {
+
+Widget::Widget(Container& parent, int left, int top, int width, int height)
+    : parent_(&parent), left_(left), top_(top), width_(width), height_(height) {
+    parent.children_.push_back(this);
+}
+
+Widget::~Widget() {
+    auto& c = parent_->children_;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+Screen& Widget::Owner() const { return parent_->OwnerScreen(); }
+
+void Widget::Changed() { Owner().Invalidate(); }
+
+void Widget::SetLeft(int twips) {
+    if (left_ != twips) { left_ = twips; Changed(); }
+}
+void Widget::SetTop(int twips) {
+    if (top_ != twips) { top_ = twips; Changed(); }
+}
+void Widget::SetSize(int width, int height) {
+    if (width_ != width || height_ != height) { width_ = width; height_ = height; Changed(); }
+}
+void Widget::SetVisible(bool visible) {
+    if (visible_ != visible) { visible_ = visible; Changed(); }
+}
+
+bool Widget::Shown() const { return visible_ && parent_->ContentShown(); }
+int Widget::ScreenLeft() const { return parent_->ContentLeft() + left_; }
+int Widget::ScreenTop() const { return parent_->ContentTop() + top_; }
+
+Label::Label(Container& parent, int left, int top, int width, int height, std::string text)
+    : Widget(parent, left, top, width, height), text_(std::move(text)) {}
+
+void Label::SetText(std::string text) {
+    if (text_ != text) { text_ = std::move(text); Changed(); }
+}
+void Label::SetFont(Font font) { font_ = font; Changed(); }
+void Label::SetForeColor(Rgb c) { fore_ = c; Changed(); }
+void Label::SetBackColor(Rgb c) { back_ = c; transparent_ = false; Changed(); }
+void Label::SetTransparent(bool t) { transparent_ = t; Changed(); }
+void Label::SetAlignment(Align a) { align_ = a; Changed(); }
+void Label::SetBorder(bool b) {
+    if (border_ != b) { border_ = b; Changed(); }
+}
+
+PictureBox::PictureBox(Container& parent, int left, int top, int width, int height)
+    : Widget(parent, left, top, width, height) {}
+
+void PictureBox::SetPicture(const Image& image) {
+    picture_ = image;
+    picture_.Touch();
+    if (autoSize_) SetSize(picture_.Width() * kTwipsPerPixel, picture_.Height() * kTwipsPerPixel);
+    Changed();
+}
+void PictureBox::Repaint() { picture_.Touch(); Changed(); }
+void PictureBox::SetBackColor(Rgb c) { back_ = c; Changed(); }
+void PictureBox::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !picture_.Empty()) SetSize(picture_.Width() * kTwipsPerPixel, picture_.Height() * kTwipsPerPixel);
+}
+
+Shape::Shape(Container& parent, int left, int top, int width, int height, Rgb border, int borderPixels)
+    : Widget(parent, left, top, width, height), border_(border), borderPixels_(borderPixels) {}
+
+Line::Line(Container& parent, int x1, int y1, int x2, int y2, Rgb colour, int pixels)
+    : Widget(parent, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)),
+      x1_(x1), y1_(y1), x2_(x2), y2_(y2), colour_(colour), pixels_(pixels) {}
+
+Frame::Frame(Container& parent, int left, int top, int width, int height, Rgb back)
+    : Widget(parent, left, top, width, height), back_(back) {}
+
+Button::Button(Container& parent, int left, int top, int width, int height, std::string caption,
+               std::function<void()> onClick)
+    : Widget(parent, left, top, width, height), caption_(std::move(caption)), onClick_(std::move(onClick)) {}
+
+std::string Button::ShownCaption() const {
+    std::string out;
+    for (size_t i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == '&' && i + 1 < caption_.size()) {
+            out += caption_[++i];  // "&&" shows one '&'; "&S" shows "S"
+            continue;
+        }
+        out += caption_[i];
+    }
+    return out;
+}
+
+int Button::AccessKey() const {
+    for (size_t i = 0; i + 1 < caption_.size(); ++i) {
+        if (caption_[i] == '&') {
+            unsigned char c = static_cast<unsigned char>(caption_[i + 1]);
+            if (c == '&') { ++i; continue; }
+            if (std::isalnum(c)) return std::toupper(c);
+        }
+    }
+    return 0;
+}
+
+}  // namespace veldane::ui

@@ -1,0 +1,207 @@
+#pragma once
+// Widgets are plain data: a place in twips inside their container, what they show,
+// and whether they are visible. A screen declares them as members; the platform draws
+// the tree. Every change marks the owning screen for a repaint.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/image.h"
+#include "ui/types.h"
+
+namespace veldane::ui {
+
+class Screen;
+class Container;
+
+enum class WidgetKind { Label, PictureBox, Shape, Line, Frame, Button };
+
+class Widget {
+public:
+    Widget(Container& parent, int left, int top, int width, int height);
+    virtual ~Widget();
+    Widget(const Widget&) = delete;
+    Widget& operator=(const Widget&) = delete;
+
+    virtual WidgetKind Kind() const = 0;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Visible() const { return visible_; }
+
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetSize(int width, int height);
+    void SetVisible(bool visible);
+
+    // Visible and inside visible containers.
+    bool Shown() const;
+    // Left and top in twips from the screen's content origin.
+    int ScreenLeft() const;
+    int ScreenTop() const;
+
+    Container& Parent() const { return *parent_; }
+    Screen& Owner() const;
+
+protected:
+    void Changed();
+
+private:
+    Container* parent_;
+    int left_, top_, width_, height_;
+    bool visible_ = true;
+};
+
+// Holds child widgets in declaration order (later ones are drawn on top).
+class Container {
+public:
+    virtual ~Container() = default;
+    const std::vector<Widget*>& Children() const { return children_; }
+    virtual Screen& OwnerScreen() = 0;
+    // Offset of the container's content from the screen's content origin, in twips.
+    virtual int ContentLeft() const { return 0; }
+    virtual int ContentTop() const { return 0; }
+    virtual bool ContentShown() const { return true; }
+
+private:
+    friend class Widget;
+    std::vector<Widget*> children_;
+};
+
+class Label : public Widget {
+public:
+    Label(Container& parent, int left, int top, int width, int height, std::string text = {});
+    WidgetKind Kind() const override { return WidgetKind::Label; }
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+
+    const Font& GetFont() const { return font_; }
+    void SetFont(Font font);
+    Rgb ForeColor() const { return fore_; }
+    void SetForeColor(Rgb c);
+    Rgb BackColor() const { return back_; }
+    void SetBackColor(Rgb c);  // also makes the background solid
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool t);
+    Align Alignment() const { return align_; }
+    void SetAlignment(Align a);
+    // A single-line border around the label (drawn in the text colour).
+    bool Border() const { return border_; }
+    void SetBorder(bool b);
+
+private:
+    std::string text_;
+    Font font_{};
+    Rgb fore_ = colours::kBlack;
+    Rgb back_ = colours::kBlack;
+    bool transparent_ = true;
+    Align align_ = Align::Left;
+    bool border_ = false;
+};
+
+class PictureBox : public Widget {
+public:
+    PictureBox(Container& parent, int left, int top, int width, int height);
+    WidgetKind Kind() const override { return WidgetKind::PictureBox; }
+
+    const Image& Picture() const { return picture_; }
+    // Takes a copy of another picture.
+    void SetPicture(const Image& image);
+    // Direct pixel access, for drawing into the box; call Repaint() afterwards.
+    Image& Canvas() { return picture_; }
+    void Repaint();
+
+    Rgb BackColor() const { return back_; }
+    void SetBackColor(Rgb c);
+    // With auto-size on, the box takes the size of its picture.
+    void SetAutoSize(bool on);
+
+private:
+    Image picture_;
+    Rgb back_ = colours::kBlack;
+    bool autoSize_ = false;
+};
+
+// A rectangle with rounded corners, outlined only.
+class Shape : public Widget {
+public:
+    Shape(Container& parent, int left, int top, int width, int height, Rgb border = colours::kWhite,
+          int borderPixels = 1);
+    WidgetKind Kind() const override { return WidgetKind::Shape; }
+    Rgb BorderColor() const { return border_; }
+    int BorderPixels() const { return borderPixels_; }
+
+private:
+    Rgb border_;
+    int borderPixels_;
+};
+
+// A straight line from (x1, y1) to (x2, y2), twips in its container.
+class Line : public Widget {
+public:
+    Line(Container& parent, int x1, int y1, int x2, int y2, Rgb colour, int pixels = 1);
+    WidgetKind Kind() const override { return WidgetKind::Line; }
+    int X1() const { return x1_; }
+    int Y1() const { return y1_; }
+    int X2() const { return x2_; }
+    int Y2() const { return y2_; }
+    Rgb Colour() const { return colour_; }
+    int Pixels() const { return pixels_; }
+
+private:
+    int x1_, y1_, x2_, y2_;
+    Rgb colour_;
+    int pixels_;
+};
+
+// A borderless container with a background.
+class Frame : public Widget, public Container {
+public:
+    Frame(Container& parent, int left, int top, int width, int height, Rgb back = colours::kBlack);
+    WidgetKind Kind() const override { return WidgetKind::Frame; }
+    Rgb BackColor() const { return back_; }
+    Screen& OwnerScreen() override { return Owner(); }
+    int ContentLeft() const override { return ScreenLeft(); }
+    int ContentTop() const override { return ScreenTop(); }
+    bool ContentShown() const override { return Shown(); }
+
+private:
+    Rgb back_;
+};
+
+// A push button. Enter presses the default button (or the focused one), Esc the cancel button.
+class Button : public Widget {
+public:
+    Button(Container& parent, int left, int top, int width, int height, std::string caption,
+           std::function<void()> onClick);
+    WidgetKind Kind() const override { return WidgetKind::Button; }
+    // The caption as shown: an '&' marks the access key and is not shown.
+    const std::string& Caption() const { return caption_; }
+    std::string ShownCaption() const;
+    // The access key's virtual key code, or 0.
+    int AccessKey() const;
+    void Click() const { if (onClick_) onClick_(); }
+
+    bool IsDefault() const { return default_; }
+    bool IsCancel() const { return cancel_; }
+    void SetDefault(bool d) { default_ = d; }
+    void SetCancel(bool c) { cancel_ = c; }
+
+private:
+    std::string caption_;
+    std::function<void()> onClick_;
+    bool default_ = false;
+    bool cancel_ = false;
+};
+
+struct MenuEntry {
+    std::string caption;
+    std::function<void()> onClick;
+    int accelerator = 0;  // a virtual key that also clicks the entry (0: none)
+};
+
+}  // namespace veldane::ui
