@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ struct SoundCase {
     double minSeconds;
     double maxSeconds;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name << ".wav"; }
 
 const SoundCase kSounds[] = {
     {"machi", true, 20.0, 60.0},
