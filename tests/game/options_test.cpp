@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "game/options.h"
+
+namespace veldane {
+namespace {
+
+TEST(Options, ParsesEveryOption) {
+    ParseResult r = ParseOptions({"--seed", "42", "--scale=3", "--mute", "--volume", "0", "--quit-after-first-frame"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.scale, 3);
+    EXPECT_TRUE(r.options.mute);
+    EXPECT_EQ(r.options.volume, 0);
+    EXPECT_TRUE(r.options.quitAfterFirstFrame);
+    EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_TRUE(ParseOptions({"--version"}).options.version);
+    EXPECT_FALSE(ParseOptions({}).options.seed.has_value()) << "no seed: the clock decides";
+}
+
+TEST(Options, RejectsUnknownOptionsAndBadValues) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"--fullscreen"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--scale", "0"},
+             {"--scale", "9"}, {"--scale", "2x"}, {"--volume", "101"}, {"--volume="}, {"game.sav"}}) {
+        EXPECT_NE(ParseOptions(args).error, "") << args[0];
+    }
+}
+
+}  // namespace
+}  // namespace veldane
