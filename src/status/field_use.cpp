@@ -1,0 +1,142 @@
+// Using spells and items outside battle, from the lists of the status screen. Each use
+// asks first; the values it changes are written at once both here and on the field's
+// side panel.
+
+#include <algorithm>
+#include <string>
+
+#include "core/catalogues.h"
+#include "core/new_game.h"
+#include "core/rules.h"
+#include "field/field_screen.h"
+#include "status/status_screen.h"
+
+namespace veldane {
+
+namespace {
+enum FieldSpell { kCure = 1, kCura = 2, kCuraga = 3, kReturn = 4, kRepel = 5 };
+}  // namespace
+
+void StatusScreen::ShowHP() {
+    const GameState& s = game_.State();
+    Label4.SetText(Fraction(s.HP, s.MaxHP));
+    if (FieldScreen* field = game_.Field()) field->lblHP.SetText(std::to_string(s.HP));
+}
+
+void StatusScreen::ShowMP() {
+    const GameState& s = game_.State();
+    Label6.SetText(Fraction(s.MP, s.MaxMP));
+    if (FieldScreen* field = game_.Field()) field->lblMP.SetText(std::to_string(s.MP));
+}
+
+void StatusScreen::PlayStatusSound(std::string_view name) { game_.PlaySound(name, true); }
+
+void StatusScreen::CastFieldSpell(int spell) {
+    GameState& s = game_.State();
+    if (spell < kCure || spell > kRepel) return;
+    const SpellEntry& entry = s.SpellTable[spell];
+    if (s.MP < entry.MPCost) return;  // not enough MP: nothing at all, not even a box
+
+    s.Answer = static_cast<int16_t>(game_.App().MsgBox(entry.Name + "を使いますか？", "魔法の使用"));
+    if (s.Answer != ui::kOk) return;
+
+    switch (spell) {
+        case kCure:
+        case kCura:
+        case kCuraga: {
+            const int32_t gain = spell == kCure   ? 25 + game_.Rng().Below(11)
+                                 : spell == kCura ? 70 + game_.Rng().Below(21)
+                                                  : 500;
+            s.HP = std::min(s.HP + gain, s.MaxHP);
+            ShowHP();
+            s.MP -= entry.MPCost;
+            ShowMP();
+            break;
+        }
+        case kReturn:
+            s.MP -= entry.MPCost;
+            ShowMP();
+            // Back to the town's starting square; the encounter ward and the floor stay.
+            s.Hero().X = kStartX;
+            s.Hero().Y = kStartY;
+            if (FieldScreen* field = game_.Field()) {
+                field->CentreView();
+                field->DrawView();
+            }
+            // The town music plays through once, then the town stays quiet.
+            PlayStatusSound("sound\\machi");
+            CloseStatus();
+            break;
+        case kRepel:
+            s.MP -= entry.MPCost;
+            ShowMP();
+            s.NoEncounter = 1;
+            break;
+    }
+}
+
+void StatusScreen::UseFieldItem(int slot) {
+    GameState& s = game_.State();
+    if (slot < 1 || slot > kSlots) return;
+    const int32_t item = s.Inventory[slot].ItemId;
+    auto ask = [&](const std::string& text) {
+        s.Answer = static_cast<int16_t>(game_.App().MsgBox(text, "アイテム使用"));
+        return s.Answer == ui::kOk;
+    };
+
+    bool warped = false;
+    switch (item) {
+        case kPotion:
+        case kHiPotion:
+        case kEther:
+        case kWarpDoor:
+        case kElixir:
+            if (!ask(ItemName(s, item) + "を使ってもよろしいですか？")) break;
+            // The item is spent even when the value it restores is already full.
+            switch (item) {
+                case kPotion:
+                    s.HP = std::min(s.HP + 40 + game_.Rng().Below(5), s.MaxHP);
+                    ShowHP();
+                    break;
+                case kHiPotion:
+                    s.HP = std::min(s.HP + 120 + game_.Rng().Below(11), s.MaxHP);
+                    ShowHP();
+                    break;
+                case kEther:
+                    s.MP = std::min(s.MP + 50, s.MaxMP);
+                    ShowMP();
+                    break;
+                case kElixir:
+                    s.HP = s.MaxHP;
+                    s.MP = s.MaxMP;
+                    ShowHP();
+                    ShowMP();
+                    break;
+                default:
+                    break;
+            }
+            EmptySlot(s, slot);
+            if (item == kWarpDoor) {
+                // The field stays hidden until the warp door screen shows it.
+                game_.statusValues.ListMode = 0;
+                game_.ShowWarpDoor();
+                game_.App().Close(*this);
+                warped = true;
+            }
+            break;
+        case kKey:
+        case kDragonTail:
+            // Either button only closes the refusal; the item is kept.
+            ask("そのアイテムはここでは使えません");
+            break;
+        default:
+            break;
+    }
+
+    // Whatever the answer: close the gap, then show the list as it now stands. The
+    // cursor stays, so it points at the item that moved up into its row.
+    CompactInventory(s);
+    if (!warped) WriteItemList();
+}
+
+}  // namespace veldane
