@@ -1,4 +1,9 @@
 #pragma once
+// The warp door screen "どこでもドア": opened by using the warp door item on the status
+// screen, it takes the hero to the town or to the entrance of a floor already reached
+// by the stairs. Neither the field nor the status screen is shown while it is up.
+
+#include <cstdint>
 
 #include "game/game.h"
 #include "ui/screen.h"
@@ -12,8 +17,26 @@ public:
     void OnLoad() override;
     void OnKeyDown(int vk) override;
 
+    // Cursor tops of the first and last destination rows, one row apart by kRowStep.
+    static constexpr int kFirstRow = 720;
+    static constexpr int kLastRow = 2520;
+    static constexpr int kRowStep = 360;
+
+    ui::Label Label1{*this, 360, 240, 2325, 255, "何階に行きますか？"};
+    ui::Label Label7{*this, 960, 720, 975, 255, "町"};
+    ui::Label Label2{*this, 960, 1080, 1005, 255, "B1F"};
+    ui::Label Label3{*this, 960, 1440, 1005, 255, "B2F"};
+    ui::Label Label4{*this, 960, 1800, 1005, 255, "B3F"};
+    ui::Label Label5{*this, 960, 2160, 1005, 255, "B4F"};
+    ui::Label Label6{*this, 960, 2520, 1005, 255, "B5F"};
+    ui::PictureBox pic1{*this, 240, 720, 480, 240};
+
 private:
+    // Space: go to the destination under the cursor, or refuse a floor not yet reached.
+    void ChooseDestination();
+
     Game& game_;
+    int16_t JumpDone = 0;  // 1 between accepting a destination and leaving the screen
 };
 
 }  // namespace veldane
