@@ -1,11 +1,275 @@
 #include "shop/shop_screen.h"
 
+#include <array>
+#include <string>
+
+#include "core/catalogues.h"
+#include "core/rules.h"
+#include "field/field_screen.h"
+#include "ui/keys.h"
+
 namespace veldane {
 
-ShopScreen::ShopScreen(Game& game) : ui::Screen(game.App(), ui::WindowKind::Main), game_(game) {}
+namespace {
+const ui::Font kShopFont{ui::FontFace::PGothic, 12, true};
 
-void ShopScreen::OnLoad() {}
+const char* const kNotEnoughGil = "ギルが足りないようですが・・・";
+const char* const kCannotCarry = "もう持てないようですが・・・";
+const char* const kThankYou = "毎度あり！";
+constexpr int32_t kInnPrice = 10;
+constexpr int kInnStayMs = 1000;
 
-void ShopScreen::OnKeyDown(int) {}
+// The weapon and armour shop's goods, rows 1 to 4. A piece is known by its power;
+// its name is the one the catalogue gives that power.
+struct Equipment {
+    bool weapon;
+    int32_t power;
+    int32_t price;
+};
+constexpr std::array<Equipment, 4> kEquipment{{
+    {true, 10, 100},    // ブロードソード
+    {true, 30, 1000},   // ミスリルソード
+    {false, 8, 150},    // ブロードアーマー
+    {false, 20, 1200},  // ミスリルアーマー
+}};
+
+// The item shop's goods, rows 1 to 4; names and prices come from the item catalogue.
+constexpr std::array<int32_t, 4> kShopItems{kPotion, kHiPotion, kEther, kWarpDoor};
+
+std::string EquipmentName(const Equipment& e) {
+    auto name = e.weapon ? WeaponName(e.power) : ArmorName(e.power);
+    return std::string(name.value_or(""));
+}
+
+std::string PriceText(int32_t price) { return std::to_string(price) + "ギル"; }
+}  // namespace
+
+ShopScreen::ShopScreen(Game& game)
+    : ui::Screen(game.App(), ui::WindowKind::Main),
+      Tmr1(*this, [this] {
+          // The night is over: back to the field.
+          innResting_ = 0;
+          Leave();
+      }),
+      game_(game) {
+    SetCaption("お店");
+    SetBackColor(ui::colours::kBlack);
+    for (ui::Widget* w : Children()) {
+        if (auto* label = dynamic_cast<ui::Label*>(w)) {
+            label->SetFont(kShopFont);
+            label->SetForeColor(ui::colours::kWhite);
+            label->SetBackColor(ui::colours::kBlack);
+        }
+    }
+    for (ui::Label* price : {&Label1, &Label2, &Label4, &Label5, &Label9}) price->SetAlignment(ui::Align::Right);
+    Pic1.SetBackColor(ui::colours::kBlack);
+    Pic1.SetPicture(game.Pictures().cursorFramed);
+}
+
+void ShopScreen::OnLoad() {
+    if (FieldScreen* field = game_.Field()) game_.App().Hide(*field);
+    SetSize(6480, 3795);
+    const GameState& s = game_.State();
+    switch (s.ShopKind) {
+        case kWeaponShop: FillWeaponShop(); break;
+        case kItemShop: FillItemShop(); break;
+        case kInn: FillInn(); break;
+        default: break;
+    }
+    const ui::Align valueAlign = s.ShopKind == kInn ? ui::Align::Right : ui::Align::Left;
+    Label6.SetAlignment(valueAlign);
+    Label8.SetAlignment(valueAlign);
+    shopGil_ = s.Gil;
+    ShowShopGil();
+    Pic1.SetTop(kFirstRow);
+    innResting_ = 0;
+    CentreOnDesktop();
+}
+
+void ShopScreen::FillWeaponShop() {
+    lb1.SetText("いらっしゃい！ここは武器と防具の店だ｡");
+    if (FieldScreen* field = game_.Field()) {
+        Label11.SetText(field->lblWeapon.Text());
+        Label6.SetText(field->lblArmor.Text());
+    }
+    lb7.SetText("現在の装備");
+    ui::Label* goods[] = {&lb2, &lb3, &lb5, &lb6};
+    ui::Label* prices[] = {&Label1, &Label2, &Label4, &Label5};
+    for (size_t i = 0; i < kEquipment.size(); ++i) {
+        goods[i]->SetText(EquipmentName(kEquipment[i]));
+        prices[i]->SetText(PriceText(kEquipment[i].price));
+    }
+    Label3.SetText("店を出る");
+}
+
+void ShopScreen::FillItemShop() {
+    const GameState& s = game_.State();
+    lb1.SetText("ようこそ道具の店へ！安くしとくよ！");
+    lb7.SetText("所持アイテム");
+    ui::Label* goods[] = {&lb2, &lb3, &lb5, &lb6};
+    ui::Label* prices[] = {&Label1, &Label2, &Label4, &Label5};
+    for (size_t i = 0; i < kShopItems.size(); ++i) {
+        goods[i]->SetText(ItemName(s, kShopItems[i]));
+        prices[i]->SetText(PriceText(s.ItemTable[kShopItems[i]].Price));
+    }
+    Label3.SetText("店を出る");
+    // An empty slot has item number 0, whose name is the empty text.
+    for (int slot = 1; slot <= kSlots; ++slot) SlotLabel(slot).SetText(ItemName(s, s.Inventory[slot].ItemId));
+}
+
+void ShopScreen::FillInn() {
+    const GameState& s = game_.State();
+    lb1.SetText("ここは宿屋です。一晩10ギルになります。");
+    lb2.SetText("泊まる");
+    lb3.SetText("やめとく");
+    Label11.SetText("ＨＰ");
+    Label6.SetText(Fraction(s.HP, s.MaxHP));
+    Label12.SetText("ＭＰ");
+    Label8.SetText(Fraction(s.MP, s.MaxMP));
+}
+
+void ShopScreen::OnKeyDown(int vk) {
+    switch (vk) {
+        case ui::keys::kDown:
+        case ui::keys::kUp:
+            MoveCursor(vk);
+            break;
+        case ui::keys::kSpace: {
+            const int row = (Pic1.Top() - kFirstRow) / kRowStep + 1;
+            switch (game_.State().ShopKind) {
+                case kWeaponShop: BuyEquipment(row); break;
+                case kItemShop: ChooseItem(row); break;
+                case kInn: ChooseAtInn(); break;
+                default: break;
+            }
+            break;
+        }
+        case ui::keys::kV:
+            // Leaves every shop at any time, also in the middle of a paid stay.
+            PayOutAndLeave();
+            break;
+        default:
+            break;
+    }
+}
+
+int ShopScreen::LastRow() const { return game_.State().ShopKind == kInn ? kInnLastRow : kExitRow; }
+
+void ShopScreen::MoveCursor(int vk) {
+    const int top = Pic1.Top();
+    if (vk == ui::keys::kDown) Pic1.SetTop(top == LastRow() ? kFirstRow : top + kRowStep);
+    else Pic1.SetTop(top == kFirstRow ? LastRow() : top - kRowStep);
+}
+
+void ShopScreen::BuyEquipment(int row) {
+    if (row == 5) {
+        PayOutAndLeave();
+        return;
+    }
+    if (row < 1 || row > 4) return;
+    const Equipment& e = kEquipment[static_cast<size_t>(row - 1)];
+    if (shopGil_ < e.price) {
+        lb1.SetText(kNotEnoughGil);
+        return;
+    }
+    shopGil_ -= e.price;
+    ShowShopGil();
+    // No trade-in and no comparison: the new piece replaces the old one, whatever it was.
+    GameState& s = game_.State();
+    const std::string name = EquipmentName(e);
+    FieldScreen* field = game_.Field();
+    if (e.weapon) {
+        s.WeaponPower = e.power;
+        Label11.SetText(name);
+        if (field) field->lblWeapon.SetText(name);
+    } else {
+        s.ArmorPower = e.power;
+        Label6.SetText(name);
+        if (field) field->lblArmor.SetText(name);
+    }
+    lb1.SetText(kThankYou);
+}
+
+void ShopScreen::ChooseItem(int row) {
+    if (row == 5) {
+        PayOutAndLeave();
+        return;
+    }
+    if (row < 1 || row > 4) return;
+    const int32_t item = kShopItems[static_cast<size_t>(row - 1)];
+    // The money is asked about first, before the room in the bag.
+    if (shopGil_ < game_.State().ItemTable[item].Price) {
+        lb1.SetText(kNotEnoughGil);
+        return;
+    }
+    BuyItem(item);
+}
+
+void ShopScreen::BuyItem(int32_t item) {
+    GameState& s = game_.State();
+    std::optional<int> slot = FirstFreeSlot(s);
+    if (!slot) {
+        lb1.SetText(kCannotCarry);
+        return;
+    }
+    s.Inventory[*slot].Held = 1;
+    shopGil_ -= s.ItemTable[item].Price;
+    ShowShopGil();
+    s.Inventory[*slot].ItemId = item;
+    SlotLabel(*slot).SetText(ItemName(s, item));
+    lb1.SetText(kThankYou);
+}
+
+void ShopScreen::ChooseAtInn() {
+    if (innResting_ == 1) return;
+    if (Pic1.Top() == kInnLastRow) {
+        // "やめとく": nothing was paid.
+        Leave();
+        return;
+    }
+    if (Pic1.Top() == kFirstRow) StayAtInn();
+}
+
+void ShopScreen::StayAtInn() {
+    if (shopGil_ < kInnPrice) {
+        lb1.SetText(kNotEnoughGil);
+        return;
+    }
+    GameState& s = game_.State();
+    shopGil_ -= kInnPrice;
+    s.HP = s.MaxHP;
+    s.MP = s.MaxMP;
+    if (FieldScreen* field = game_.Field()) {
+        field->lblHP.SetText(std::to_string(s.HP));
+        field->lblMP.SetText(std::to_string(s.MP));
+        field->lblMoney.SetText(std::to_string(shopGil_));
+    }
+    // The stay is paid at once, so leaving early with "V" keeps both the rest and the bill.
+    s.Gil = shopGil_;
+    Tmr1.SetInterval(kInnStayMs);
+    innResting_ = 1;
+    lb1.SetText("ごゆっくりお休みください・・・");
+    // Only the message and the arrow stay on the screen for the night.
+    for (ui::Label* l : {&lb2, &lb3, &Label11, &Label6, &Label12, &Label8, &Label9, &Label7, &Label10})
+        l->SetText("");
+}
+
+ui::Label& ShopScreen::SlotLabel(int slot) {
+    ui::Label* labels[] = {&Label11, &Label6, &Label12, &Label8, &Label13};
+    return *labels[slot - 1];
+}
+
+void ShopScreen::ShowShopGil() { Label9.SetText(std::to_string(shopGil_)); }
+
+void ShopScreen::PayOutAndLeave() {
+    if (FieldScreen* field = game_.Field()) field->lblMoney.SetText(std::to_string(shopGil_));
+    game_.State().Gil = shopGil_;
+    Leave();
+}
+
+void ShopScreen::Leave() {
+    game_.ShowField();
+    game_.App().Close(*this);
+}
 
 }  // namespace veldane
