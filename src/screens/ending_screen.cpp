@@ -2,10 +2,35 @@
 
 namespace veldane {
 
-EndingScreen::EndingScreen(Game& game) : ui::Screen(game.App(), ui::WindowKind::Main), game_(game) {}
+namespace {
+constexpr ui::Rgb kLightCyan{128, 255, 255};
+const ui::Font kThanksFont{ui::FontFace::PGothic, 14.25, true};
+const ui::Font kFinFont{ui::FontFace::Serif, 36, true};
+}  // namespace
 
-void EndingScreen::OnLoad() {}
+EndingScreen::EndingScreen(Game& game)
+    : ui::Screen(game.App(), ui::WindowKind::Main),
+      Timer1(*this, [this] {
+          game_.App().Close(*this);
+          game_.StopSound();
+      }),
+      game_(game) {
+    SetCaption("Fin");
+    SetBackColor(kLightCyan);
+    for (ui::Label* l : {&Label4, &Label1, &Label2, &Label3}) {
+        l->SetFont(kThanksFont);
+        l->SetForeColor(ui::colours::kBlack);
+        l->SetBackColor(kLightCyan);
+    }
+    Label3.SetFont(kFinFont);
+}
 
-void EndingScreen::OnKeyDown(int) {}
+void EndingScreen::OnLoad() {
+    SetSize(6480, 3795);
+    // The main window stays where the game was played: the field is centred as well.
+    CentreOnDesktop();
+    Timer1.SetInterval(kShowMs);
+    game_.PlaySound("sound\\machi", false);
+}
 
 }  // namespace veldane
