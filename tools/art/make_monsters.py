@@ -75,13 +75,13 @@ def ghost():
     paint(c, larm, sheet, line="grey", spec="white")
     rarm = Part().tube([(82, 56), (98, 48), (112, 46), (122, 52), (125, 60)], [9, 8, 6, 4, 2])
     paint(c, rarm, sheet, line="grey", spec="white")
-    # face: hollow slanted eyes and a wailing mouth
-    for cx, d in ((53, 1), (75, -1)):
-        cells = [(x, y) for (x, y) in ellipse_pixels(cx, 27, 6, 8)
-                 if (y - 20) > d * (cx - x) * 0.6 - 3]
+    # face: hollow eyes drooping at the outer corners, and a wailing mouth
+    for cx, d in ((52, -1), (76, 1)):
+        cells = [(x, y) for (x, y) in ellipse_pixels(cx, 28, 6.5, 9)
+                 if not (y < 24 and (x - cx) * d > 1 and y - 19 < (x - cx) * d * 0.9)]
         flat(c, cells, "night")
-        flat(c, [(x, y) for (x, y) in ellipse_pixels(cx + d, 30, 2.5, 3)], "indigo")
-        c.set(cx + d, 30, "cyan")
+        flat(c, ellipse_pixels(cx - d, 31, 2.5, 3.5), "indigo")
+        c.set(cx - d - 1, 30, "lilac")
     mouth = ellipse_pixels(64, 44, 6, 8)
     flat(c, mouth, "night")
     flat(c, [(x, y) for (x, y) in mouth if y >= 48], "plum")
@@ -238,45 +238,51 @@ CLOAK = ["night", "plum", "umber", "brown"]
 
 def thief():
     c = canvas()
-    # cloak streaming behind
-    cloak = Part().inflate(poly_pixels([(84, 16), (104, 20), (122, 32), (140, 46), (156, 60),
-                                        (146, 62), (150, 72), (136, 68), (134, 80), (122, 70),
-                                        (114, 76), (108, 62), (92, 56)]), 7)
+    pants = ["night", "plum", "umber", "brown"]
+    boots = ["night", "plum", "umber"]
+    # cloak streaming out behind
+    cloak = Part().inflate(poly_pixels([(74, 22), (96, 20), (116, 28), (136, 40), (156, 56),
+                                        (148, 58), (152, 68), (138, 64), (136, 76), (124, 66),
+                                        (116, 74), (110, 60), (92, 52)]), 7)
     paint(c, cloak, CLOAK)
-    # back leg stretched behind, front leg bent
-    paint(c, Part().tube([(92, 58), (108, 72), (118, 86)], [8, 7, 6]), CLOTH, line="plum")
-    paint(c, Part().tube([(118, 84), (124, 90), (132, 92)], [6, 5.5, 5]), ["night", "plum", "umber"], line="night")
-    # back arm, a second blade held low
-    paint(c, Part().tube([(96, 32), (108, 42), (116, 36)], [5.5, 5, 4.5]), CLOTH, line="plum")
-    paint(c, Part().tube([(118, 34), (126, 30), (134, 30), (140, 34)], [2.2, 2.0, 1.5, 0.8]), STEEL, spec="white")
-    torso = Part().inflate(poly_pixels([(66, 28), (94, 22), (104, 36), (100, 56), (90, 62), (68, 60), (62, 44)]), 8)
-    paint(c, torso, CLOTH, line="plum")
+    draw_polyline(c, [(100, 28), (118, 44), (128, 62)], "plum")
+    draw_polyline(c, [(110, 26), (134, 44), (146, 58)], "plum")
+    # back leg stretched out behind
+    paint(c, Part().tube([(90, 58), (106, 70), (120, 84)], [7, 6, 5]), pants, line="night")
+    paint(c, Part().tube([(119, 82), (124, 90), (134, 93)], [5.5, 5, 4.5]), boots, line="night")
+    # body leaning forward
+    torso = Part().inflate(poly_pixels([(62, 30), (80, 24), (94, 30), (98, 44), (94, 58), (74, 60), (64, 46)]), 8)
+    paint(c, torso, CLOTH, line="night")
+    draw_polyline(c, [(70, 36), (78, 44), (80, 56)], "umber")
     # red sash with trailing ends
-    sash = Part().polygon([(64, 52), (100, 50), (100, 57), (66, 60)], bevel=2)
-    paint(c, sash, ["plum", "red", "rose"], line="plum")
-    paint(c, Part().tube([(98, 56), (106, 64), (112, 74), (120, 78)], [2.5, 2.5, 2, 1.5]), ["plum", "red", "rose"], line="plum")
-    paint(c, Part().ellipsoid(72, 62, 5, 4), CLOAK, line="night")
-    paint(c, Part().tube([(76, 58), (60, 68), (54, 84)], [8.5, 7, 6]), CLOTH, line="plum")
-    paint(c, Part().tube([(54, 80), (52, 88), (42, 92)], [6, 5.5, 5]), ["night", "plum", "umber"], line="night")
-    # hood
-    hood = Part().tube([(74, 18), (86, 10), (98, 8), (106, 10)], [11, 7, 3, 1.5])
-    hood.ellipsoid(72, 24, 14, 14)
-    paint(c, hood, CLOTH, line="plum")
-    face = ellipse_pixels(66, 26, 8, 9)
+    paint(c, Part().polygon([(66, 50), (97, 48), (97, 55), (68, 57)], bevel=2), SPINE, line="night")
+    paint(c, Part().tube([(95, 54), (102, 62), (106, 72), (114, 78)], [2.5, 2.4, 2, 1.5]), SPINE, line="night")
+    paint(c, Part().ellipsoid(72, 60, 5, 4), boots, line="night")
+    # front leg bent, knee forward
+    paint(c, Part().tube([(80, 58), (64, 66), (58, 82)], [7.5, 6.5, 5.5]), pants, line="night")
+    paint(c, Part().tube([(58, 80), (54, 89), (42, 93)], [5.5, 5, 4.5]), boots, line="night")
+    # hood and mantle
+    mantle = Part().inflate(poly_pixels([(54, 30), (72, 24), (90, 28), (86, 40), (68, 42), (56, 38)]), 5)
+    paint(c, mantle, CLOTH, line="night")
+    hood = Part().tube([(70, 16), (80, 10), (88, 9), (94, 12)], [11, 7, 3.5, 1.5])
+    hood.ellipsoid(66, 22, 13, 13)
+    paint(c, hood, CLOTH, line="night")
+    face = ellipse_pixels(59, 23, 7, 9)
     flat(c, face, "night")
-    # mask over the mouth
-    paint(c, Part().polygon([(57, 28), (75, 27), (74, 36), (60, 35)], bevel=2), ["plum", "umber", "brown"], line="night")
-    for ex in (61, 68):
-        flat(c, [(ex, 24), (ex + 1, 24), (ex + 2, 24)], "yellow")
-        c.set(ex + 1, 23, "white")
+    flat(c, [(x, y) for (x, y) in ring_pixels(face) if x > 59 and c.get(x, y) in CLOTH], "umber")
+    # mask over nose and mouth
+    paint(c, Part().polygon([(51, 25), (66, 24), (65, 32), (54, 32)], bevel=2), ["plum", "umber", "brown"], line="night")
+    for ex in (54, 61):
+        flat(c, [(ex, 21), (ex + 1, 21), (ex + 2, 21)], "yellow")
+        c.set(ex + 1, 20, "white")
     # front arm reaching out with the curved dagger
-    paint(c, Part().tube([(70, 34), (54, 42), (40, 40)], [6, 5, 4.5]), CLOTH, line="plum")
-    blade = Part().tube([(34, 38), (26, 34), (19, 26), (16, 16), (18, 8)], [3.6, 3.4, 2.9, 2.0, 0.8])
+    paint(c, Part().tube([(66, 34), (52, 42), (40, 38)], [6, 5, 4.5]), CLOTH, line="night")
+    blade = Part().tube([(34, 36), (26, 32), (19, 24), (16, 14), (18, 5)], [3.8, 3.5, 3.0, 2.0, 0.7])
     paint(c, blade, STEEL, spec="white")
-    draw_polyline(c, [(28, 33), (21, 26), (18, 17)], "white")
-    guard = Part().polygon([(30, 34), (34, 32), (42, 42), (38, 44)], bevel=1.5)
+    draw_polyline(c, [(28, 31), (21, 24), (18, 15)], "white")
+    guard = Part().polygon([(29, 31), (33, 29), (41, 40), (37, 42)], bevel=1.5)
     paint(c, guard, ["olive", "gold", "yellow"], line="night")
-    paint(c, Part().ellipsoid(38, 40, 4.5, 4.5), ["night", "plum", "umber"], line="night")
+    paint(c, Part().ellipsoid(38, 38, 4.5, 4.5), boots, line="night")
     outline(c, "night")
     return c
 
@@ -374,66 +380,81 @@ POISON = ["moss", "green", "lime", "yellow"]
 
 def brute():
     c = canvas()
-    cx = 80
-    # trousers
-    legs = Part().inflate(poly_pixels([(cx - 26, 62), (cx + 26, 62), (cx + 32, 80), (cx + 30, 95),
-                                       (cx + 6, 95), (cx, 80), (cx - 6, 95), (cx - 30, 95),
-                                       (cx - 32, 80)]), 8)
-    paint(c, legs, TROUSERS)
-    draw_line(c, cx, 76, cx, 95, "slate")
-    for x0 in (cx - 30, cx + 8):
-        draw_line(c, x0 + 4, 84, x0 + 12, 88, "slate")
-    # torso and belly
-    torso = Part().inflate(poly_pixels([(cx - 30, 24), (cx + 30, 24), (cx + 36, 30), (cx + 28, 50),
-                                        (cx + 26, 64), (cx - 26, 64), (cx - 28, 50), (cx - 36, 30)]), 12)
-    torso.ellipsoid(cx, 52, 22, 13, z0=6)
-    paint(c, torso, SKIN_R, line="plum")
-    # chest lines and navel
-    draw_polyline(c, [(cx - 20, 38), (cx - 10, 41), (cx - 2, 38)], "red")
-    draw_polyline(c, [(cx + 2, 38), (cx + 10, 41), (cx + 20, 38)], "red")
-    c.set(cx, 55, "plum")
-    c.set(cx, 56, "plum")
+    cx = 79.5
+    skin = SKIN_R[:3]
+    # bare shins and feet under torn trousers
+    for sgn in (-1, 1):
+        shin = Part().tube([(cx + sgn * 17, 80), (cx + sgn * 19, 90)], [7, 6.5], smooth=False)
+        shin.ellipsoid(cx + sgn * 22, 93, 10, 4)
+        paint(c, shin, skin)
+    legs = Part().inflate(poly_pixels([(cx - 26, 60), (cx + 26, 60), (cx + 30, 74), (cx + 29, 86),
+                                       (cx + 25, 83), (cx + 21, 88), (cx + 16, 84), (cx + 11, 87),
+                                       (cx + 6, 84), (cx + 2, 70), (cx - 2, 70), (cx - 6, 84),
+                                       (cx - 11, 87), (cx - 16, 84), (cx - 21, 88), (cx - 25, 83),
+                                       (cx - 29, 86), (cx - 30, 74)]), 7)
+    paint(c, legs, TROUSERS, line="night")
+    draw_line(c, cx - 18, 68, cx - 12, 74, "slate")
+    draw_line(c, cx + 18, 68, cx + 12, 74, "slate")
+    # torso: shoulders, chest, belly
+    torso = Part()
+    torso.inflate(poly_pixels([(cx - 30, 24), (cx + 30, 24), (cx + 28, 48), (cx + 24, 64),
+                               (cx - 24, 64), (cx - 28, 48)]), 10)
+    for sgn in (-1, 1):
+        torso.ellipsoid(cx + sgn * 12, 38, 14, 9, z0=5)
+    torso.ellipsoid(cx, 54, 20, 11, z0=5)
+    paint(c, torso, skin, line="plum", spec="pink")
+    draw_polyline(c, [(cx - 24, 44), (cx - 12, 47), (cx - 1, 44)], "plum")
+    draw_polyline(c, [(cx + 24, 44), (cx + 12, 47), (cx + 1, 44)], "plum")
+    c.set(int(cx), 56, "plum")
+    c.set(int(cx), 57, "plum")
     # rope belt
-    for x in range(cx - 27, cx + 28):
-        for y in (62, 63, 64):
+    for x in range(int(cx) - 28, int(cx) + 29):
+        for y in (60, 61, 62):
             if c.get(x, y) != "black":
                 c.set(x, y, "tan" if (x + y) % 3 else "brown")
-    # arms
-    for side in (-1, 1):
+    # arms hanging heavy
+    for sgn in (-1, 1):
         arm = Part()
-        arm.tube([(cx + side * 34, 28), (cx + side * 44, 44), (cx + side * 50, 62)], [11, 10, 9])
-        arm.ellipsoid(cx + side * 38, 30, 12, 11)
-        paint(c, arm, SKIN_R, line="plum")
-        draw_line(c, cx + side * 44, 46, cx + side * 48, 50, "red")
-        hand = Part().ellipsoid(cx + side * 52, 70, 10, 9)
-        paint(c, hand, SKIN_R, line="plum")
-        # fingers
-        for k in (-5, 0, 5):
-            draw_line(c, cx + side * 52 + k, 72, cx + side * 52 + k, 78, "plum")
-    # head sunk between the shoulders
-    head = Part().ellipsoid(cx, 16, 12, 13)
-    head.ellipsoid(cx, 22, 11, 8)
-    paint(c, head, SKIN_R, line="plum")
-    draw_polyline(c, [(cx - 9, 12), (cx - 3, 14), (cx + 3, 14), (cx + 9, 12)], "plum")
-    for ex in (cx - 5, cx + 5):
-        flat(c, [(ex - 1, 16), (ex, 16), (ex + 1, 16)], "yellow")
-        c.set(ex, 16, "night")
-    flat(c, [(cx - 1, 19), (cx + 1, 19)], "plum")
-    draw_line(c, cx - 6, 25, cx + 6, 25, "night")
-    for tx in (cx - 6, cx + 6):
-        paint(c, Part().tube([(tx, 26), (tx, 21)], [1.6, 0.6], smooth=False), BONE)
+        arm.tube([(cx + sgn * 38, 34), (cx + sgn * 48, 52)], [11, 9], smooth=False)
+        arm.ellipsoid(cx + sgn * 34, 29, 16, 12, z0=3)
+        paint(c, arm, skin, line="plum", spec="pink")
+        fore = Part().tube([(cx + sgn * 48, 52), (cx + sgn * 53, 68)], [9, 10.5], smooth=False)
+        paint(c, fore, skin, line="plum")
+        hand = Part().ellipsoid(cx + sgn * 54, 72, 10, 7)
+        for k in (-6, -2, 2, 6):
+            hand.tube([(cx + sgn * 54 + k, 74), (cx + sgn * 54 + k * 1.1, 82)], [2.8, 2.3], smooth=False)
+        paint(c, hand, skin, line="plum")
+    # head low between the shoulders
+    ear = Part().polygon([(cx - 10, 18), (cx - 20, 12), (cx - 12, 24)], bevel=2)
+    ear.add(ear.mirrored(cx))
+    paint(c, ear, skin, line="plum")
+    head = Part().ellipsoid(cx, 17, 11, 11)
+    head.ellipsoid(cx, 25, 13, 7, z0=2)
+    paint(c, head, skin, line="plum")
+    paint(c, Part().tube([(cx, 7), (cx + 3, 2), (cx + 8, 0)], [3.5, 2.5, 1.2]), ["night", "plum", "umber"], line="night")
+    draw_polyline(c, [(cx - 10, 14), (cx - 3, 16), (cx + 3, 16), (cx + 10, 14)], "plum")
+    for sgn in (-1, 1):
+        flat(c, [(int(cx + sgn * 5) + k, 18) for k in (-1, 0, 1)], "yellow")
+        c.set(int(cx + sgn * 5), 18, "night")
+    paint(c, Part().ellipsoid(cx, 22, 3.5, 2.5), skin)
+    c.set(int(cx - 1), 23, "plum")
+    c.set(int(cx + 1), 23, "plum")
+    draw_line(c, cx - 8, 28, cx + 8, 28, "night")
+    for sgn in (-1, 1):
+        paint(c, Part().tube([(cx + sgn * 7, 28), (cx + sgn * 8, 23)], [1.6, 0.5], smooth=False), BONE, line="night")
     # green poison over the hands, dripping
-    for side in (-1, 1):
-        hx = cx + side * 52
+    for sgn in (-1, 1):
+        hx = cx + sgn * 54
         goo = Part()
-        goo.ellipsoid(hx, 77, 10, 4)
-        for k, ln in ((-6, 10), (-1, 14), (5, 8)):
-            goo.tube([(hx + k, 78), (hx + k, 78 + ln)], [2.6, 1.4], smooth=False)
-        paint(c, goo, POISON, line="moss")
-        for k, yy in ((-6, 92), (5, 91)):
-            paint(c, Part().ellipsoid(hx + k, yy, 2, 2.5), POISON)
-        for (gx, gy) in ((hx - 8, 68), (hx + 6, 66), (hx, 70)):
-            c.set(gx, gy, "lime")
+        goo.ellipsoid(hx, 83, 9.5, 2.8)
+        for k, ln in ((-6, 6), (-1, 9), (5, 4)):
+            goo.tube([(hx + k, 84), (hx + k, 84 + ln)], [2.4, 1.2], smooth=False)
+        paint(c, goo, POISON, line="night")
+        for k, yy in ((-6, 94), (5, 92)):
+            paint(c, Part().ellipsoid(hx + k, yy, 1.8, 2.0), POISON)
+        for (gx, gy) in ((hx - 7, 70), (hx + 5, 68), (hx - 1, 74), (hx + 7, 75)):
+            c.set(int(gx), gy, "lime")
+            c.set(int(gx), gy + 1, "green")
     outline(c, "night")
     return c
 
@@ -446,57 +467,65 @@ HORN = ["umber", "brown", "tan", "skin"]
 def boss():
     c = canvas()
     cx = 79.5
+    beast = ["night", "plum", "indigo", "purple"]
+    mane_r = ["night", "plum", "indigo"]
     # great horns sweeping out and up to the corners
-    horns = Part().tube([(54, 30), (36, 26), (18, 18), (8, 8), (6, -2)], [10, 8.5, 6.5, 4, 2])
+    horns = Part().tube([(56, 28), (38, 24), (20, 16), (9, 6), (8, -4)], [10, 8.5, 6.5, 4, 1.5])
     horns.add(horns.mirrored(cx))
     paint(c, horns, HORN, spec="white")
-    # ridges on the horns
-    for t in range(5):
-        hx = 44 - t * 7
-        hy = 28 - t * 4.2
-        draw_line(c, hx, hy - 7 + t, hx + 3, hy + 6 - t, "umber")
-        draw_line(c, 159 - hx, hy - 7 + t, 159 - hx - 3, hy + 6 - t, "umber")
-    # pointed ears and a fringe of spikes down the cheeks
-    side = Part()
-    side.polygon([(50, 40), (24, 40), (6, 46), (26, 50), (50, 52)], bevel=3)
-    side.polygon([(46, 56), (20, 60), (8, 72), (28, 68), (48, 66)], bevel=3)
-    side.polygon([(48, 68), (26, 80), (18, 94), (36, 84), (52, 78)], bevel=3)
-    side.add(side.mirrored(cx))
-    paint(c, side, BEAST)
+    for t in range(4):
+        hx = 42 - t * 8
+        hy = 26 - t * 4.5
+        draw_line(c, hx, hy - 6 + t, hx + 2, hy + 5 - t, "brown")
+        draw_line(c, 159 - hx, hy - 6 + t, 157 - hx, hy + 5 - t, "brown")
+    # a shaggy mane of spikes behind the head
+    pts = []
+    n = 26
+    for i in range(n + 1):
+        a = math.radians(160 + i * (220 / n))
+        r = 52 if i % 2 == 0 else 36
+        pts.append((cx + math.cos(a) * r * 1.35, 50 - math.sin(a) * r * 0.95))
+    pts = [(x, y) for (x, y) in pts]
+    mane = Part().inflate(poly_pixels(pts + [(cx, 60)]), 6)
+    mane.cut([(x, y) for (x, y) in list(mane.px) if y < 24])
+    paint(c, mane, mane_r)
     # the skull: brow, cheeks, long muzzle
     head = Part()
-    head.ellipsoid(cx, 36, 34, 26)
-    head.inflate(poly_pixels([(48, 44), (111, 44), (106, 70), (98, 96), (61, 96), (53, 70)]), 12)
-    paint(c, head, BEAST, spec="grey")
+    head.ellipsoid(cx, 36, 32, 24)
+    head.inflate(poly_pixels([(50, 44), (109, 44), (106, 66), (98, 96), (61, 96), (53, 66)]), 12)
+    paint(c, head, beast, line="night")
+    # cheek plates
+    for sgn in (-1, 1):
+        draw_polyline(c, [(cx + sgn * 28, 44), (cx + sgn * 20, 52), (cx + sgn * 22, 62)], "night")
     # small forehead horns
-    fh = Part().tube([(70, 16), (66, 8), (64, 2)], [3.5, 2.5, 1])
+    fh = Part().tube([(72, 16), (68, 8), (66, 1)], [3.5, 2.5, 1])
     fh.add(fh.mirrored(cx))
     paint(c, fh, HORN, line="night")
     # heavy brow over glowing eyes
     for sgn in (-1, 1):
         ex = cx + sgn * 16
-        eye_pts = [(cx + sgn * 6, 36), (cx + sgn * 26, 30), (cx + sgn * 24, 38), (cx + sgn * 10, 40)]
-        fill_poly(c, [(x, y) for (x, y) in eye_pts], "night")
-        inner = [(cx + sgn * 8, 36), (cx + sgn * 24, 31.5), (cx + sgn * 22, 37), (cx + sgn * 10, 38.5)]
-        fill_poly(c, inner, "orange")
-        fill_poly(c, [(cx + sgn * 11, 35.5), (cx + sgn * 21, 33), (cx + sgn * 20, 36), (cx + sgn * 12, 37.5)], "yellow")
+        fill_poly(c, [(cx + sgn * 5, 36), (cx + sgn * 27, 29), (cx + sgn * 25, 39), (cx + sgn * 10, 41)], "night")
+        fill_poly(c, [(cx + sgn * 8, 36), (cx + sgn * 24.5, 31), (cx + sgn * 23, 37.5), (cx + sgn * 10, 39)], "red")
+        fill_poly(c, [(cx + sgn * 10, 36), (cx + sgn * 22, 32.5), (cx + sgn * 21, 36.5), (cx + sgn * 12, 38)], "orange")
+        fill_poly(c, [(cx + sgn * 13, 35.5), (cx + sgn * 19, 34), (cx + sgn * 19, 36), (cx + sgn * 14, 37)], "yellow")
         c.set(int(ex), 35, "white")
-        draw_line(c, cx + sgn * 4, 30, cx + sgn * 30, 22, "night")
-        draw_line(c, cx + sgn * 4, 31, cx + sgn * 28, 24, "grey")
+        draw_line(c, cx + sgn * 3, 30, cx + sgn * 31, 21, "night")
+        draw_line(c, cx + sgn * 3, 29, cx + sgn * 30, 20, "purple")
     # nostrils
     for sgn in (-1, 1):
         flat(c, ellipse_pixels(cx + sgn * 6, 58, 2.5, 1.6), "night")
         c.set(int(cx + sgn * 6), 58, "red")
-    # open jaws with fangs
-    mouth = poly_pixels([(58, 68), (101, 68), (96, 84), (88, 96), (71, 96), (63, 84)])
-    flat(c, mouth, "red")
-    flat(c, [(x, y) for (x, y) in mouth if y >= 74 and abs(x - cx) < 22 - (y - 74) * 0.3], "plum")
-    flat(c, [(x, y) for (x, y) in mouth if y >= 84 and abs(x - cx) < 10], "rose")
-    for fx, ln in ((62, 12), (70, 7), (76, 5), (83, 5), (89, 7), (97, 12)):
-        fill_poly(c, [(fx - 2, 68), (fx + 2, 68), (fx, 68 + ln)], "white")
-        draw_line(c, fx + 1, 69, fx, 68 + ln - 1, "silver")
-    for fx, ln in ((70, 8), (89, 8)):
-        fill_poly(c, [(fx - 2, 96), (fx + 2, 96), (fx, 96 - ln)], "white")
+    # open jaws with long fangs
+    mouth = poly_pixels([(57, 67), (102, 67), (97, 82), (90, 96), (69, 96), (62, 82)])
+    flat(c, mouth, "plum")
+    flat(c, [(x, y) for (x, y) in mouth if y >= 72 and abs(x - cx) < 20 - (y - 72) * 0.3], "red")
+    flat(c, [(x, y) for (x, y) in mouth if y >= 86 and abs(x - cx) < 9], "rose")
+    for fx, ln, wd in ((61, 16, 3), (69, 8, 2), (75, 6, 2), (84, 6, 2), (90, 8, 2), (98, 16, 3)):
+        fill_poly(c, [(fx - wd, 67), (fx + wd, 67), (fx, 67 + ln)], "white")
+        draw_line(c, fx + 1, 68, fx + 0.5, 67 + ln - 2, "silver")
+    for fx, ln in ((68, 10), (91, 10)):
+        fill_poly(c, [(fx - 2.5, 96), (fx + 2.5, 96), (fx, 96 - ln)], "white")
+        draw_line(c, fx + 1, 95, fx + 0.5, 96 - ln + 2, "silver")
     outline(c, "night")
     return c
 
@@ -568,39 +597,66 @@ def block(c, pts, ramp=ROCK, bevel=3.0, line="plum"):
 def golem():
     c = canvas()
     cx = 79.5
-    # legs
+
+    def rock(pts, bevel=4.0, line="plum"):
+        paint(c, Part().inflate(poly_pixels(pts), bevel), ROCK, line=line)
+
+    # legs: thighs and broad feet
     for sgn in (-1, 1):
-        block(c, [(cx + sgn * 8, 66), (cx + sgn * 28, 64), (cx + sgn * 30, 82), (cx + sgn * 10, 82)])
-        block(c, [(cx + sgn * 6, 80), (cx + sgn * 32, 80), (cx + sgn * 34, 95), (cx + sgn * 4, 95)])
-    # body: hips, belly, chest
-    block(c, [(cx - 26, 56), (cx + 26, 56), (cx + 24, 70), (cx - 24, 70)])
-    block(c, [(cx - 34, 24), (cx + 34, 24), (cx + 28, 58), (cx - 28, 58)], bevel=5)
-    # arms: shoulder boulders, upper arms, forearms, fists
+        def m(pts):
+            return [(cx + sgn * dx, y) for (dx, y) in pts]
+        rock(m([(6, 64), (26, 62), (30, 70), (28, 82), (8, 82), (5, 72)]))
+        rock(m([(3, 80), (30, 79), (35, 88), (34, 96), (2, 96), (1, 88)]))
+    # hips
+    rock([(cx - 26, 54), (cx - 4, 52), (cx + 24, 54), (cx + 26, 66), (cx, 70), (cx - 25, 66)])
+    # chest, wider at the top
+    rock([(cx - 36, 24), (cx - 12, 19), (cx + 14, 20), (cx + 36, 25), (cx + 31, 44), (cx + 25, 58),
+          (cx - 24, 58), (cx - 31, 44)], bevel=6)
+    # arms: upper arms, forearms, boulder fists
     for sgn in (-1, 1):
-        block(c, [(cx + sgn * 36, 36), (cx + sgn * 52, 36), (cx + sgn * 54, 54), (cx + sgn * 38, 54)])
-        block(c, [(cx + sgn * 38, 52), (cx + sgn * 56, 52), (cx + sgn * 60, 68), (cx + sgn * 40, 68)])
-        block(c, [(cx + sgn * 40, 66), (cx + sgn * 66, 66), (cx + sgn * 68, 88), (cx + sgn * 42, 88)], bevel=4)
-        for k in (6, 12, 18):
-            draw_line(c, cx + sgn * (42 + k), 70, cx + sgn * (42 + k), 80, "umber")
-        paint(c, Part().ellipsoid(cx + sgn * 40, 28, 16, 13), ROCK, line="plum")
-    # head sunk between the shoulders
-    block(c, [(cx - 13, 8), (cx + 13, 8), (cx + 15, 30), (cx - 15, 30)], bevel=4)
-    fill_poly(c, [(cx - 13, 16), (cx + 13, 16), (cx + 13, 23), (cx - 13, 23)], "plum")
+        def m(pts):
+            return [(cx + sgn * dx, y) for (dx, y) in pts]
+        rock(m([(38, 34), (54, 32), (58, 48), (52, 54), (40, 52)]))
+        rock(m([(40, 52), (58, 50), (64, 64), (58, 70), (44, 68)]))
+        fist = Part().inflate(poly_pixels(m([(42, 68), (58, 64), (70, 70), (72, 84), (64, 94), (48, 94),
+                                             (40, 86)])), 7)
+        paint(c, fist, ROCK, line="plum")
+        for k in (0, 7):
+            draw_polyline(c, m([(50 + k, 72), (52 + k, 80), (51 + k, 86)]), "umber")
+        paint(c, Part().inflate(poly_pixels(m([(28, 24), (40, 14), (54, 16), (58, 30), (50, 40), (32, 38)])), 8),
+              ROCK, line="plum")
+    # head sunk between the shoulders, heavy brow
+    rock([(cx - 13, 9), (cx - 4, 6), (cx + 12, 8), (cx + 15, 24), (cx + 8, 30), (cx - 8, 30), (cx - 15, 22)],
+         bevel=4)
+    fill_poly(c, [(cx - 12, 16), (cx + 12, 16), (cx + 11, 22), (cx - 11, 22)], "plum")
+    draw_line(c, cx - 13, 15, cx + 13, 15, "tan")
     for sgn in (-1, 1):
-        flat(c, [(int(cx + sgn * k), y) for k in range(3, 10) for y in (19, 20)], "cyan")
-        flat(c, [(int(cx + sgn * k), 19) for k in range(5, 8)], "white")
+        flat(c, [(int(cx + sgn * k), y) for k in range(3, 9) for y in (18, 19)], "cyan")
+        flat(c, [(int(cx + sgn * k), 18) for k in range(4, 7)], "white")
+    draw_line(c, cx - 6, 26, cx + 6, 26, "plum")
+    # grain: a few darker flecks over the stone
+    for y in range(H):
+        for x in range(W):
+            col = c.get(x, y)
+            if col in ROCK[1:] and ((x * 7 + y * 13 + (x * y) % 5) % 23) == 0:
+                c.set(x, y, ROCK[ROCK.index(col) - 1])
     # glowing rune on the chest
-    rune = [(cx, 32), (cx - 8, 42), (cx, 52), (cx + 8, 42), (cx, 32)]
+    rune = [(cx, 28), (cx - 9, 39), (cx, 50), (cx + 9, 39), (cx, 28)]
     draw_polyline(c, rune, "cyan")
-    draw_line(c, cx, 36, cx, 48, "cyan")
+    draw_line(c, cx, 32, cx, 46, "cyan")
+    draw_line(c, cx - 4, 39, cx + 4, 39, "cyan")
     # cracks and moss
-    draw_polyline(c, [(cx - 24, 30), (cx - 20, 36), (cx - 22, 42), (cx - 17, 48)], "umber")
-    draw_polyline(c, [(cx + 20, 44), (cx + 16, 50), (cx + 18, 56)], "umber")
-    draw_polyline(c, [(cx - 20, 84), (cx - 16, 90)], "umber")
-    for (mx, my) in ((cx - 30, 25), (cx - 26, 25), (cx + 22, 25), (cx - 46, 17), (cx + 42, 17)):
-        for k in range(5):
-            c.set(int(mx + k), int(my) + (k % 2), "moss")
-            c.set(int(mx + k), int(my) - 1 + (k % 2), "green" if k % 2 else "moss")
+    draw_polyline(c, [(cx - 26, 28), (cx - 21, 34), (cx - 23, 40), (cx - 17, 48)], "plum")
+    draw_polyline(c, [(cx + 22, 40), (cx + 17, 47), (cx + 19, 54)], "plum")
+    draw_polyline(c, [(cx - 20, 84), (cx - 15, 90)], "plum")
+    draw_polyline(c, [(cx + 44, 36), (cx + 48, 44)], "plum")
+    for (mx, my, ln) in ((cx - 34, 24, 8), (cx + 20, 22, 10), (cx - 50, 16, 6), (cx + 42, 15, 8),
+                         (cx - 6, 7, 6), (cx + 50, 66, 5)):
+        for k in range(ln):
+            yy = int(my) + (1 if k in (0, ln - 1) else 0)
+            c.set(int(mx + k), yy, "moss")
+            if 0 < k < ln - 1:
+                c.set(int(mx + k), yy - 1, "green" if k % 3 else "moss")
     outline(c, "night")
     return c
 
@@ -630,32 +686,50 @@ def flame_jet(c, pts, r0, r1, seed=0):
         flat(c, cells, colour)
 
 
-def flame_tongue(cells, x, y, w, h, lean=0.0):
-    """Cells of one flame: a round base narrowing to a point above."""
-    out = []
-    for yy in range(int(y - h), int(y + w * 0.6) + 1):
-        for xx in range(int(x - w - abs(lean) * h), int(x + w + abs(lean) * h) + 1):
+def flame_tongue(cells, x, y, w, h, curl=0.0):
+    """Adds one tongue of fire: a round base at (x, y) of half-width w,
+    rising h pixels to a point that bends sideways by curl * h."""
+    for yy in range(int(y - h) - 1, int(y + w) + 2):
+        for xx in range(int(x - w - abs(curl) * h) - 2, int(x + w + abs(curl) * h) + 3):
             if yy >= y:
-                if ((xx - x) / w) ** 2 + ((yy - y) / (w * 0.6)) ** 2 <= 1:
-                    out.append((xx, yy))
+                inside = (xx - x) ** 2 + (yy - y) ** 2 <= w * w
             else:
-                t = min(1.0, (y - yy) / h)
-                cxl = x + lean * (y - yy) * t
-                half = w * (1 - t) ** 1.3
-                if abs(xx - cxl) <= half:
-                    out.append((xx, yy))
-    cells.update(p for p in out if 0 <= p[0] < W and 0 <= p[1] < H)
+                t = (y - yy) / h
+                if t > 1.0:
+                    continue
+                mid = x + curl * h * t * t + w * 0.45 * t * math.sin(t * 4.5 + x * 0.7)
+                inside = abs(xx - mid) <= w * (1.0 - t) ** 0.85
+            if inside and 0 <= xx < W and 0 <= yy < H:
+                cells.add((xx, yy))
     return cells
+
+
+def fire(c, tongues, line=None, colours=("red", "orange", "yellow")):
+    """Paints a group of flame tongues (x, y, w, h, curl) in layers, the
+    inner layers smaller and lower. line: colour of the edge where the fire
+    lies over the creature."""
+    layers = []
+    for k, scale in enumerate((1.0, 0.74, 0.46)[:len(colours)]):
+        cells = set()
+        for (x, y, w, h, curl) in tongues:
+            flame_tongue(cells, x, y + w * (1 - scale) * 0.8, w * scale, h * scale * (1.0 - 0.1 * k), curl)
+        layers.append(cells)
+    if line is not None:
+        for (x, y) in ring_pixels(layers[0]):
+            if 0 <= x < W and 0 <= y < H and c.get(x, y) != "black":
+                c.set(x, y, line)
+    for cells, colour in zip(layers, colours):
+        flat(c, cells, colour)
 
 
 # ---------------------------------------------------------------- 1 dragon
 SCALE_G = ["slate", "moss", "green", "lime"]
-MEMBRANE_G = ["night", "slate", "moss", "khaki"]
+MEMBRANE_G = ["slate", "olive", "khaki"]
 SPINE = ["plum", "red", "rose"]
 BELLY_Y = ["olive", "khaki", "tan", "skin"]
 
 
-def wing(c, shoulder, wrist, tips, bones, membrane, line="night", sag=0.35):
+def wing(c, shoulder, wrist, tips, bones, membrane, line="night", sag=0.35, bone_bias=0.0):
     """A bat wing: an arm from the shoulder to the wrist, finger bones from
     the wrist to each tip, and a membrane that sags between the tips."""
     edge = [shoulder]
@@ -675,13 +749,14 @@ def wing(c, shoulder, wrist, tips, bones, membrane, line="night", sag=0.35):
     b.tube([shoulder, wrist], [3.2, 2.4], smooth=False)
     for tip in tips:
         b.tube([wrist, tip], [1.8, 0.8], smooth=False)
-    paint(c, b, bones, line=line)
+    paint(c, b, bones, line=line, bias=bone_bias)
     b2 = Part().ellipsoid(wrist[0], wrist[1], 3, 3)
-    paint(c, b2, bones)
+    paint(c, b2, bones, bias=bone_bias)
 
 
-def spines_along(c, pts, size, every=6, ramp=SPINE, up=(0, -1)):
-    """Red spikes standing out from the top of a curve."""
+def spines_along(c, pts, size, every=6, ramp=SPINE, up=(0, -1), offset=0.0):
+    """Red spikes standing out from the top of a curve; offset lifts their
+    base off the curve (a number or a function of t in 0..1)."""
     path = spline(pts, 16)
     acc = 0.0
     for i in range(1, len(path)):
@@ -696,6 +771,9 @@ def spines_along(c, pts, size, every=6, ramp=SPINE, up=(0, -1)):
         if nx * up[0] + ny * up[1] < 0:
             nx, ny = -nx, -ny
         sz = size(i / len(path)) if callable(size) else size
+        off = offset(i / len(path)) if callable(offset) else offset
+        x1 += nx * off
+        y1 += ny * off
         base = sz * 0.55
         tip = (x1 + nx * sz * 1.4 - dx / ln * sz * 0.5, y1 + ny * sz * 1.4 - dy / ln * sz * 0.5)
         tri = [(x1 - dx / ln * base, y1 - dy / ln * base), tip, (x1 + dx / ln * base, y1 + dy / ln * base)]
@@ -705,7 +783,7 @@ def spines_along(c, pts, size, every=6, ramp=SPINE, up=(0, -1)):
 def dragon():
     c = canvas()
     # far wing
-    wing(c, (96, 40), (106, 8), [(126, 2), (132, 18), (124, 34)], SCALE_G, MEMBRANE_G)
+    wing(c, (96, 40), (90, 4), [(70, 0), (64, 12), (72, 26), (86, 34)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
     # tail
     tail_pts = [(118, 66), (136, 76), (150, 86), (158, 80), (156, 68)]
     spines_along(c, tail_pts, lambda t: 5 - 3 * t, every=7)
@@ -716,11 +794,11 @@ def dragon():
     paint(c, Part().tube([(112, 70), (116, 82), (112, 90)], [8, 6, 5]), SCALE_G, line="night")
     body = Part().ellipsoid(100, 60, 28, 19)
     paint(c, body, SCALE_G, line="night",
-          ramp_at=lambda x, y, n: BELLY_Y[1:] if n[1] > 0.45 and x < 116 else None)
+          ramp_at=lambda x, y, n: BELLY_Y[1:] if ((x - 94) / 24.0) ** 2 + ((y - 76) / 9.0) ** 2 <= 1 else None)
     # near wing, big, up over the back
-    wing(c, (92, 44), (112, 4), [(148, 0), (156, 22), (148, 42), (128, 48)], SCALE_G, MEMBRANE_G)
+    wing(c, (92, 44), (112, 4), [(148, 0), (156, 22), (148, 42), (128, 48)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
     # hind leg and front leg with claws
-    hind = Part().ellipsoid(112, 70, 12, 11)
+    hind = Part().ellipsoid(113, 69, 10, 10)
     hind.tube([(114, 74), (106, 86), (100, 92)], [7, 5, 4])
     paint(c, hind, SCALE_G, line="night")
     front = Part().tube([(82, 62), (74, 76), (70, 90)], [7, 5.5, 4.5])
@@ -733,7 +811,11 @@ def dragon():
     neck_pts = [(86, 54), (72, 46), (62, 36), (54, 28), (48, 24)]
     neck = Part().tube(neck_pts, [12, 10, 8, 7.5, 7])
     paint(c, neck, SCALE_G,
-          ramp_at=lambda x, y, n: BELLY_Y[1:] if n[1] > 0.3 and n[0] > -0.2 else None)
+          ramp_at=lambda x, y, n: BELLY_Y[1:] if n[1] > 0.25 and n[0] < 0.15 and x < 80 else None)
+    for y in range(20, 64):
+        for x in range(40, 84):
+            if c.get(x, y) in BELLY_Y[1:] and (x + y) % 4 == 0:
+                c.set(x, y, "olive")
     # horns and head
     hn = Part().tube([(52, 18), (62, 12), (72, 10)], [3, 2, 0.8])
     paint(c, hn, HORN, line="night")
@@ -826,13 +908,14 @@ SERPENT_BELLY = ["navy", "cyan", "lilac"]
 FIN = ["night", "indigo", "navy", "cyan"]
 
 
-def fin_along(c, pts, height, every=5, ramp=FIN, up=(0, -1)):
-    """A spiny fin standing on a curve: a web with rays."""
+def fin_along(c, pts, height, every=5, ramp=FIN, up=(0, -1), offset=0.0):
+    """A spiny fin standing on a curve (its base lifted by offset from the
+    curve): a web with a ray to every tip."""
     path = spline(pts, 16)
-    outer = []
     base = []
-    acc = every
-    k = 0
+    outer = []
+    rays = []
+    acc = every * 0.5
     for i in range(1, len(path)):
         (x0, y0), (x1, y1) = path[i - 1], path[i]
         dx, dy = x1 - x0, y1 - y0
@@ -840,73 +923,86 @@ def fin_along(c, pts, height, every=5, ramp=FIN, up=(0, -1)):
         nx, ny = -dy / ln, dx / ln
         if nx * up[0] + ny * up[1] < 0:
             nx, ny = -nx, -ny
-        hgt = height(i / len(path)) if callable(height) else height
+        t = i / len(path)
+        hgt = height(t) if callable(height) else height
+        off = offset(t) if callable(offset) else offset
+        bx, by = x1 + nx * off, y1 + ny * off
+        base.append((bx, by))
         acc += ln
         if acc >= every:
             acc = 0.0
-            k += 1
-            outer.append((x1 + nx * hgt * 1.25 - dx / ln * 3, y1 + ny * hgt * 1.25 - dy / ln * 3))
+            tip = (bx + nx * hgt * 1.2 + dx / ln * 2.5, by + ny * hgt * 1.2 + dy / ln * 2.5)
+            outer.append(tip)
+            rays.append(((bx, by), tip))
         else:
-            pass
-        base.append((x1, y1))
-    # the web: between the base and the ray tips
-    if len(outer) < 2:
+            outer.append((bx + nx * hgt * 0.55, by + ny * hgt * 0.55)) if acc > every * 0.45 and acc - ln <= every * 0.45 else None
+    if len(rays) < 2:
         return
     poly = base + list(reversed(outer))
     web = Part().inflate(poly_pixels(poly), 3)
     paint(c, web, ramp, line="night")
-    step = max(1, len(base) // len(outer))
-    for j, tip in enumerate(outer):
-        bx, by = base[min(len(base) - 1, j * step)]
-        draw_line(c, bx, by, tip[0], tip[1], ramp[-1])
+    for (b, tip) in rays:
+        draw_line(c, b[0], b[1], tip[0], tip[1], ramp[-1])
 
 
 def serpent():
     c = canvas()
     # the tail coil far behind, on the right
-    tail = [(112, 96), (124, 78), (140, 70), (152, 74), (156, 86), (148, 92)]
-    fin_along(c, tail[:4], 5, every=6)
-    paint(c, Part().tube(tail, [10, 9, 7, 5, 3, 1.5]), SERPENT)
-    fill_poly(c, [(146, 90), (136, 86), (140, 96)], "cyan")
+    tail = [(110, 98), (124, 80), (140, 72), (153, 76), (157, 88), (149, 94)]
+    fin_along(c, tail[:4], 5, every=6, offset=lambda t: 8 - 2 * t)
+    paint(c, Part().tube(tail, [11, 10, 8, 5.5, 3.5, 1.5]), SERPENT, spec="cyan")
+    fill_poly(c, [(147, 92), (136, 86), (139, 97)], "cyan")
     # a hump of the body arching out of the deep
-    hump = [(124, 96), (118, 70), (104, 52), (86, 52), (76, 70), (72, 96)]
-    fin_along(c, hump[1:5], 8, every=5)
-    belly_hump = lambda x, y, n: SERPENT_BELLY if (n[1] > 0.35 and y > 64 and 84 < x < 116) else None
-    paint(c, Part().tube(hump, [11, 11, 11, 11, 11, 12]), SERPENT, line="night", ramp_at=belly_hump, spec="cyan")
+    hump = [(128, 98), (122, 70), (106, 50), (86, 50), (74, 70), (70, 98)]
+    fin_along(c, hump[1:5], 6, every=5, offset=11)
+    belly_hump = lambda x, y, n: SERPENT_BELLY if (n[1] > 0.4 and 0.15 > n[0] * (x - 96) / 30 > -0.9 and y > 58) else None
+    paint(c, Part().tube(hump, [13, 13, 13, 13, 13, 14]), SERPENT, line="night", ramp_at=belly_hump, spec="cyan")
     # the neck rising on the left to the head
-    neck = [(56, 98), (46, 76), (44, 54), (50, 36), (44, 22)]
-    fin_along(c, neck[1:], lambda t: 6 + 2 * t, every=5, up=(1, -0.2))
+    neck = [(54, 100), (44, 78), (40, 56), (46, 38), (42, 24)]
+    fin_along(c, neck[1:], lambda t: 6 + 3 * t, every=5, up=(1, -0.2), offset=lambda t: 12 - 2 * t)
     belly_neck = lambda x, y, n: SERPENT_BELLY if n[0] < -0.45 else None
-    paint(c, Part().tube(neck, [13, 12, 11, 10, 9]), SERPENT, line="night", ramp_at=belly_neck, spec="cyan")
+    paint(c, Part().tube(neck, [15, 14, 13, 11, 10]), SERPENT, line="night", ramp_at=belly_neck, spec="cyan")
     # belly plates
     for y in range(26, 96, 4):
-        for x in range(30, 60):
+        for x in range(24, 60):
             if c.get(x, y) in SERPENT_BELLY and c.get(x - 1, y) in SERPENT_BELLY:
                 c.set(x, y, "navy")
-    for x in range(84, 118, 4):
-        for y in range(60, 96):
-            if c.get(x, y) in SERPENT_BELLY:
+    for y in range(54, 96):
+        for x in range(70, 130):
+            if c.get(x, y) in SERPENT_BELLY and (x - 96) ** 2 + (y - 96) ** 2 > 0 and \
+                    int(math.degrees(math.atan2(y - 72, x - 96))) % 14 == 0:
                 c.set(x, y, "navy")
+    # rows of scales catching the light
+    for y in range(H):
+        for x in range(W):
+            if c.get(x, y) == "blue" and (x + 2 * y) % 8 == 0 and (x - 2 * y) % 8 == 4:
+                c.set(x, y, "navy")
+                if c.get(x + 1, y - 1) == "blue":
+                    c.set(x + 1, y - 1, "sky")
     # head facing left, jaws open
-    crest = Part().polygon([(52, 10), (62, 2), (58, 12), (68, 8), (60, 18), (54, 22)], bevel=2)
+    crest = Part().polygon([(50, 8), (62, 0), (58, 10), (70, 6), (62, 16), (72, 16), (58, 24), (50, 22)], bevel=2)
     paint(c, crest, FIN, line="night")
-    head = Part().ellipsoid(46, 18, 12, 10)
-    head.polygon([(48, 10), (24, 13), (16, 17), (20, 22), (48, 24)], bevel=4, z0=2)
+    head = Part().ellipsoid(44, 17, 14, 11)
+    head.polygon([(46, 8), (20, 10), (8, 14), (10, 20), (46, 23)], bevel=4, z0=2)
     paint(c, head, SERPENT, line="night", spec="cyan")
-    jaw = Part().polygon([(46, 24), (28, 28), (18, 32), (22, 35), (44, 32)], bevel=2.5)
+    jaw = Part().polygon([(44, 24), (24, 28), (10, 32), (14, 36), (42, 32)], bevel=2.5)
     paint(c, jaw, SERPENT, line="night")
-    fill_poly(c, [(20, 22), (44, 24), (42, 27), (28, 28), (20, 31)], "plum")
-    for tx in (22, 26, 30, 34, 38):
-        c.set(tx, 23, "white")
-        c.set(tx, 24, "white")
-    for tx in (24, 29, 34):
-        c.set(tx, 29 - (tx - 24) // 6, "white")
+    fill_poly(c, [(11, 20), (44, 22), (42, 26), (24, 27.5), (11, 31)], "plum")
+    fill_poly(c, [(18, 26), (36, 25), (30, 28), (18, 29)], "red")
+    for tx in (13, 17, 21, 25, 29, 33, 37):
+        c.set(tx, 21, "white")
+        c.set(tx, 22, "white")
+    for tx in (15, 20, 25, 30):
+        c.set(tx, 29 - (tx - 15) // 8, "white")
+        c.set(tx, 28 - (tx - 15) // 8, "white")
     # whiskers and eye
-    draw_polyline(c, [(19, 17), (12, 14), (8, 16), (4, 12)], "cyan")
-    draw_polyline(c, [(24, 30), (16, 36), (12, 42), (6, 44)], "cyan")
-    flat(c, [(42, 15), (43, 15), (44, 15), (43, 14), (44, 14)], "yellow")
-    c.set(43, 15, "night")
-    c.set(21, 15, "night")
+    draw_polyline(c, [(10, 15), (5, 12), (2, 14), (0, 10)], "cyan")
+    draw_polyline(c, [(16, 33), (10, 40), (6, 46), (1, 48)], "cyan")
+    fill_poly(c, [(36, 12), (43, 11), (42, 15), (37, 15)], "yellow")
+    c.set(40, 13, "night")
+    c.set(40, 14, "night")
+    draw_line(c, 34, 10, 46, 8, "indigo")
+    c.set(12, 13, "night")
     outline(c, "night")
     return c
 
@@ -919,48 +1015,59 @@ GOLD_BELLY = ["gold", "tan", "skin"]
 
 def bahamut():
     c = canvas()
+    gold_spine = ["olive", "gold", "yellow"]
+    belly = lambda x, y, n: GOLD_BELLY if (n[1] > 0.3 and n[0] > 0.05) else None
+    # rush lines along the dive
+    for (x0, y0, ln) in ((122, 70, 22), (134, 62, 16), (104, 80, 14), (140, 80, 12)):
+        draw_line(c, x0, y0, x0 + ln, y0 - ln * 0.62, "lilac")
+    # far wing, raised up and forward
+    wing(c, (88, 42), (70, 8), [(38, 0), (26, 14), (34, 28), (54, 34)], GOLD, GOLD_WING, sag=0.3)
     # tail streaming up to the top right
-    tail = [(100, 36), (120, 22), (138, 10), (152, 4), (160, 0)]
-    spines_along(c, tail[:4], 4, every=7, ramp=["olive", "gold", "yellow"], up=(-0.5, -1))
-    paint(c, Part().tube(tail, [12, 9, 6, 4, 2]), GOLD)
-    # far wing, swept back to the right
-    wing(c, (92, 40), (122, 28), [(158, 22), (156, 44), (142, 56), (122, 54)], GOLD, GOLD_WING, sag=0.3)
-    # body diving toward the lower left
-    body = Part().tube([(104, 34), (88, 46), (74, 58)], [15, 16, 14])
-    paint(c, body, GOLD, line="night", spec="white",
-          ramp_at=lambda x, y, n: GOLD_BELLY if (n[1] > 0.35 and n[0] > -0.3) else None)
-    # legs tucked back
-    for (lx, ly), tip in (((98, 50), (116, 62)), ((84, 62), (100, 74))):
-        leg = Part().tube([(lx, ly), tip], [6, 4], smooth=False)
-        paint(c, leg, GOLD, line="night")
-        for k in (-2, 0, 2):
-            draw_line(c, tip[0] + 3, tip[1] + k, tip[0] + 6, tip[1] + k + 1, "white")
-    # near wing, sweeping up and back over the body
-    wing(c, (84, 44), (70, 6), [(40, 0), (22, 6), (20, 22), (48, 30)], GOLD, GOLD_WING, sag=0.3)
-    wing_r = None
+    tail = [(108, 30), (126, 18), (140, 12), (152, 5), (160, 0)]
+    spines_along(c, tail[:4], 4, every=7, ramp=gold_spine, up=(-0.4, -1), offset=lambda t: 9 - 5 * t)
+    paint(c, Part().tube(tail, [11, 8, 6, 4, 2]), GOLD, bias=-0.1)
+    # hind leg tucked back
+    paint(c, Part().tube([(106, 40), (118, 48), (128, 46)], [6, 5, 4]), GOLD, line="night")
+    for k in (-2, 0, 2):
+        draw_line(c, 131, 46 + k, 134, 47 + k, "white")
+    # body
+    spines_along(c, [(108, 30), (96, 38), (82, 48)], 5, every=7, ramp=gold_spine, up=(-0.6, -1), offset=10)
+    body = Part().tube([(112, 28), (96, 40), (80, 54)], [11, 14, 13])
+    paint(c, body, GOLD, line="night", ramp_at=belly, bias=-0.1)
+    # near wing, raised up and back
+    wing(c, (96, 42), (116, 6), [(152, 0), (158, 20), (152, 36), (134, 44), (114, 48)], GOLD, GOLD_WING, sag=0.28)
+    # front leg reaching ahead with claws out
+    arm = Part().tube([(84, 60), (80, 72), (68, 82)], [6, 5, 4])
+    paint(c, arm, GOLD, line="night")
+    for k in (-3, 0, 3):
+        draw_polyline(c, [(66, 82 + k), (62, 84 + k), (60, 87 + k)], "white")
     # neck and head, head first toward the bottom left
-    neck = [(76, 58), (62, 68), (50, 74), (40, 76)]
-    spines_along(c, neck, 4, every=6, ramp=["olive", "gold", "yellow"], up=(-0.3, -1))
-    paint(c, Part().tube(neck, [12, 10, 9, 8]), GOLD, line="night",
-          ramp_at=lambda x, y, n: GOLD_BELLY if n[1] > 0.45 else None)
-    horns = Part().tube([(40, 70), (52, 62), (62, 60)], [3, 2, 0.8])
-    horns.tube([(36, 70), (44, 60), (50, 54)], [3, 2, 0.8])
+    neck = [(80, 54), (66, 64), (54, 72), (44, 76)]
+    spines_along(c, neck, 4, every=6, ramp=gold_spine, up=(-0.5, -1), offset=lambda t: 9 - 2 * t)
+    paint(c, Part().tube(neck, [12, 10, 9, 8]), GOLD, ramp_at=belly, bias=-0.1)
+    # plates across the belly
+    for y in range(30, 96):
+        for x in range(40, 120):
+            if c.get(x, y) in GOLD_BELLY[1:] and int(0.84 * x - 0.55 * y) % 5 == 0:
+                c.set(x, y, "gold")
+    horns = Part().tube([(44, 70), (56, 62), (66, 60)], [3.2, 2.2, 0.8])
+    horns.tube([(40, 70), (46, 60), (52, 54)], [3.2, 2.2, 0.8])
     paint(c, horns, ["umber", "tan", "skin", "white"], line="night")
-    head = Part().ellipsoid(36, 78, 10, 9)
-    head.polygon([(40, 72), (24, 80), (12, 90), (16, 94), (42, 84)], bevel=4, z0=2)
-    paint(c, head, GOLD, line="night", spec="white")
-    jaw = Part().polygon([(38, 86), (28, 92), (22, 96), (36, 96), (44, 88)], bevel=2)
+    head = Part().ellipsoid(40, 77, 11, 9)
+    head.polygon([(44, 70), (30, 77), (18, 86), (12, 92), (18, 94), (42, 86)], bevel=4, z0=2)
+    paint(c, head, GOLD, line="night", bias=-0.05)
+    jaw = Part().polygon([(42, 86), (32, 92), (26, 96), (40, 96), (48, 88)], bevel=2)
     paint(c, jaw, GOLD, line="night")
-    fill_poly(c, [(16, 93), (40, 85), (40, 88), (26, 95), (16, 96)], "red")
-    for (tx, ty) in ((19, 92), (23, 90), (27, 88), (31, 87)):
+    fill_poly(c, [(14, 93), (42, 85), (42, 88), (28, 96), (14, 96)], "red")
+    for (tx, ty) in ((18, 92), (22, 91), (26, 89), (30, 88), (34, 87)):
         c.set(tx, ty, "white")
         c.set(tx, ty + 1, "white")
-    flat(c, [(33, 75), (34, 75), (35, 74), (34, 74)], "red")
-    c.set(34, 75, "white")
+    # fierce eye under a ridge
+    fill_poly(c, [(34, 74), (40, 72), (39, 76), (35, 76)], "red")
+    c.set(37, 74, "white")
+    draw_line(c, 32, 72, 42, 69, "umber")
     c.set(17, 88, "night")
-    # rush lines behind the dive
-    for (x0, y0, ln) in ((126, 62, 18), (134, 70, 14), (112, 78, 16), (60, 16, 10)):
-        draw_line(c, x0, y0, x0 + ln, y0 - ln * 0.6, "lilac")
+    c.set(18, 88, "night")
     outline(c, "night")
     return c
 
@@ -969,62 +1076,62 @@ def bahamut():
 def ifrit():
     c = canvas()
     cx = 79.5
+    skin = ["plum", "red", "rose"]
     # the wreath of flame behind him
-    layers = []
-    tongues = [(cx, 60, 44, 62, 0.0), (cx - 40, 70, 22, 56, -0.3), (cx + 40, 70, 22, 56, 0.3),
-               (cx - 62, 82, 16, 44, -0.25), (cx + 62, 82, 16, 44, 0.25), (cx - 22, 60, 18, 58, -0.1),
-               (cx + 22, 60, 18, 58, 0.1), (cx - 52, 92, 14, 30, 0.1), (cx + 52, 92, 14, 30, -0.1),
-               (cx, 96, 40, 30, 0.0)]
-    for k, scale in enumerate((1.0, 0.74, 0.48)):
-        cells = set()
-        for (x, y, w, h, lean) in tongues:
-            flame_tongue(cells, x, y + (1 - scale) * 12, w * scale, h * scale, lean)
-        layers.append(cells)
-    for cells, colour in zip(layers, ("red", "orange", "yellow")):
-        flat(c, cells, colour)
-    # the body rising from the fire
-    torso = Part().inflate(poly_pixels([(cx - 24, 30), (cx + 24, 30), (cx + 18, 52), (cx + 12, 78),
-                                        (cx - 12, 78), (cx - 18, 52)]), 10)
-    paint(c, torso, SKIN_R[:3], line="plum", spec="pink")
-    draw_line(c, cx, 40, cx, 70, "plum")
-    for y in (56, 62, 68):
-        draw_line(c, cx - 7, y, cx + 7, y, "red")
-    draw_polyline(c, [(cx - 20, 40), (cx - 10, 45), (cx - 1, 41)], "plum")
-    draw_polyline(c, [(cx + 20, 40), (cx + 10, 45), (cx + 1, 41)], "plum")
+    fire(c, [(8, 98, 11, 40, -0.3), (26, 92, 13, 62, -0.25), (48, 84, 12, 74, -0.12),
+             (cx, 70, 22, 72, 0.0), (112, 84, 12, 76, 0.12), (134, 92, 13, 60, 0.22),
+             (152, 98, 11, 44, 0.3), (18, 96, 7, 52, 0.25), (38, 90, 7, 66, 0.2),
+             (122, 90, 7, 68, -0.2), (143, 96, 7, 54, -0.25)])
+    for (ex, ey) in ((14, 30), (40, 8), (118, 6), (146, 26), (30, 44), (132, 40)):
+        flat(c, [(ex, ey), (ex + 1, ey), (ex, ey + 1), (ex + 1, ey + 1)], "orange")
+        c.set(ex, ey, "yellow")
+    # horns
+    for sgn in (-1, 1):
+        horn = Part().tube([(cx + sgn * 7, 14), (cx + sgn * 18, 10), (cx + sgn * 26, 2), (cx + sgn * 24, -6)],
+                           [4.5, 3.6, 2.2, 0.8])
+        paint(c, horn, HORN, line="plum")
+    # torso: shoulders, chest, belly narrowing into the fire
+    torso = Part()
+    torso.inflate(poly_pixels([(cx - 22, 30), (cx + 22, 30), (cx + 16, 54), (cx + 12, 80),
+                               (cx - 12, 80), (cx - 16, 54)]), 9)
+    for sgn in (-1, 1):
+        torso.ellipsoid(cx + sgn * 10, 42, 12, 9, z0=3)
+    paint(c, torso, skin, line="plum", spec="pink")
+    draw_polyline(c, [(cx - 20, 48), (cx - 10, 51), (cx - 1, 47)], "plum")
+    draw_polyline(c, [(cx + 20, 48), (cx + 10, 51), (cx + 1, 47)], "plum")
+    draw_line(c, cx, 36, cx, 76, "plum")
+    for y in (58, 64, 70):
+        draw_line(c, cx - 8, y, cx - 2, y + 1, "plum")
+        draw_line(c, cx + 8, y, cx + 2, y + 1, "plum")
     # arms raised, fists burning
     for sgn in (-1, 1):
         arm = Part()
-        arm.ellipsoid(cx + sgn * 26, 34, 10, 9)
-        arm.tube([(cx + sgn * 28, 36), (cx + sgn * 44, 40), (cx + sgn * 50, 24), (cx + sgn * 48, 14)],
-                 [8, 7, 6.5, 6])
-        paint(c, arm, SKIN_R[:3], line="plum", spec="pink")
-        fx = cx + sgn * 48
-        fist_fire = set()
-        flame_tongue(fist_fire, fx, 10, 8, 12, sgn * 0.2)
-        flat(c, fist_fire, "orange")
-        inner = set()
-        flame_tongue(inner, fx, 11, 4.5, 8, sgn * 0.2)
-        flat(c, inner, "yellow")
-        paint(c, Part().ellipsoid(fx, 12, 7, 6), SKIN_R[:3], line="plum")
-    # head with great horns
-    for sgn in (-1, 1):
-        horn = Part().tube([(cx + sgn * 8, 16), (cx + sgn * 18, 12), (cx + sgn * 24, 4), (cx + sgn * 22, -2)],
-                           [4, 3.2, 2, 0.8])
-        paint(c, horn, HORN, line="night")
+        arm.tube([(cx + sgn * 26, 36), (cx + sgn * 42, 38), (cx + sgn * 50, 24), (cx + sgn * 50, 16)],
+                 [8, 7.5, 7, 6.5])
+        arm.ellipsoid(cx + sgn * 25, 34, 11, 9, z0=2)
+        paint(c, arm, skin, line="plum", spec="pink")
+        draw_line(c, cx + sgn * 40, 34, cx + sgn * 44, 30, "plum")
+        fx = cx + sgn * 50
+        paint(c, Part().ellipsoid(fx, 15, 7.5, 6.5), skin, line="plum")
+        fire(c, [(fx, 11, 7, 12, sgn * 0.3), (fx - sgn * 4, 12, 4, 9, -sgn * 0.3)], line="plum")
+    # head
     head = Part().ellipsoid(cx, 20, 10, 11)
     head.ellipsoid(cx, 26, 9, 6)
-    paint(c, head, SKIN_R[:3], line="plum")
+    paint(c, head, skin, line="plum")
+    fire(c, [(cx - 6, 10, 5, 12, -0.3), (cx + 6, 10, 5, 12, 0.3), (cx, 9, 6, 16, 0.05)])
+    paint(c, Part().ellipsoid(cx, 14, 9, 4), skin)
+    draw_line(c, cx - 9, 16, cx - 2, 19, "plum")
+    draw_line(c, cx + 9, 16, cx + 2, 19, "plum")
     for sgn in (-1, 1):
-        fill_poly(c, [(cx + sgn * 2, 19), (cx + sgn * 8, 16), (cx + sgn * 7, 21), (cx + sgn * 3, 21)], "yellow")
-        c.set(int(cx + sgn * 5), 19, "white")
-    draw_polyline(c, [(cx - 6, 27), (cx, 29), (cx + 6, 27)], "night")
-    c.set(int(cx - 4), 28, "white")
-    c.set(int(cx + 4), 28, "white")
-    # flame hair
-    hair = set()
-    for (x, y, w, h, lean) in ((cx - 5, 10, 5, 10, -0.2), (cx + 5, 10, 5, 10, 0.2), (cx, 9, 5, 12, 0)):
-        flame_tongue(hair, x, y, w, h, lean)
-    flat(c, [p for p in hair if c.get(*p) in ("black", "red", "orange", "yellow")], "orange")
+        fill_poly(c, [(cx + sgn * 2, 20), (cx + sgn * 8, 17.5), (cx + sgn * 7, 22), (cx + sgn * 3, 22)], "yellow")
+        c.set(int(cx + sgn * 5), 20, "white")
+    fill_poly(c, [(cx - 6, 26), (cx + 6, 26), (cx + 3, 30), (cx - 3, 30)], "night")
+    for x in (cx - 4, cx + 4):
+        c.set(int(x), 27, "white")
+        c.set(int(x), 28, "white")
+    # flames lapping up over his waist
+    fire(c, [(cx - 34, 98, 11, 30, -0.2), (cx - 14, 98, 12, 38, 0.1), (cx + 8, 98, 11, 34, -0.1),
+             (cx + 28, 98, 12, 30, 0.2)], line="plum")
     outline(c, "plum")
     return c
 

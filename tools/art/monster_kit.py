@@ -94,11 +94,14 @@ def poly_pixels(pts, w=160, h=96):
 
 
 def ellipse_pixels(cx, cy, rx, ry, w=160, h=96):
+    """Pixels of a filled ellipse (radii widened by half a pixel, so the
+    rim has no lone pixel sticking out at the four extremes)."""
     out = []
+    ex, ey = rx + 0.5, ry + 0.5
     for y in range(max(0, int(cy - ry) - 1), min(h, int(cy + ry) + 2)):
         for x in range(max(0, int(cx - rx) - 1), min(w, int(cx + rx) + 2)):
-            dx = (x - cx) / rx
-            dy = (y - cy) / ry
+            dx = (x - cx) / ex
+            dy = (y - cy) / ey
             if dx * dx + dy * dy <= 1.0:
                 out.append((x, y))
     return out
