@@ -15,20 +15,48 @@ sys.path.insert(0, HERE)
 
 from pixelart import Canvas, write_png  # noqa: E402
 from monster_kit import (Part, paint, outline, flat, spline, ellipse_pixels,  # noqa: E402
-                         poly_pixels, line_pixels, polyline_pixels, draw_line,
-                         draw_polyline, fill_ellipse, fill_poly, mirror_pts,
-                         dots, bayer, clean_strays, ring_pixels,
-                         tube_pixels, superellipse_pixels)
+                         poly_pixels, ring_pixels, tube_pixels, superellipse_pixels,
+                         draw_line, draw_polyline, fill_ellipse, fill_poly)
 
 W, H = 160, 96
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "pictures", "monsters"))
 
+# Colour ramps, dark to light.
+SKIN_G = ["slate", "moss", "green", "lime"]
+LEATHER = ["plum", "umber", "brown", "tan"]
+STEEL = ["stone", "grey", "silver", "white"]
+WOOD = ["umber", "brown", "tan"]
+ROBE = ["night", "plum", "purple", "pink"]
+CLOTH = ["plum", "umber", "brown", "tan"]
+CLOAK = ["night", "plum", "umber", "brown"]
+BONE = ["grey", "silver", "lilac", "white"]
+RAG = ["umber", "brown", "orange", "tan"]
+SKIN_R = ["plum", "red", "rose"]
+TROUSERS = ["slate", "moss", "green"]
+POISON = ["moss", "green", "lime", "yellow"]
+HORN = ["umber", "brown", "tan", "skin"]
+DEMON_R = ["night", "plum", "red", "rose"]
+ROCK = ["plum", "umber", "brown", "tan"]
+FIRE = ["red", "orange", "yellow", "white"]
+SCALE_G = ["slate", "moss", "green", "lime"]
+MEMBRANE_G = ["slate", "olive", "khaki"]
+SPINE = ["plum", "red", "rose"]
+BELLY_Y = ["olive", "khaki", "tan", "skin"]
+SKIN_B = ["night", "indigo", "blue", "sky"]
+BATWING = ["night", "plum", "red", "rose"]
+SERPENT = ["indigo", "navy", "blue", "sky"]
+SERPENT_BELLY = ["navy", "cyan", "lilac"]
+FIN = ["night", "indigo", "navy", "cyan"]
+GOLD = ["umber", "gold", "tan", "yellow"]
+GOLD_WING = ["olive", "gold", "tan", "skin"]
+GOLD_BELLY = ["gold", "tan", "skin"]
 
+
+# ---------------------------------------------------------------- shared parts
 def canvas():
     return Canvas(W, H)
 
 
-# ---------------------------------------------------------------- 0 slime
 def eye(c, cx, cy, rx, ry, look=(0, 0), white="white", pupil="night", rim="indigo", glint="white"):
     """A round cartoon eye: white, dark pupil and a glint."""
     cells = ellipse_pixels(cx, cy, rx, ry)
@@ -39,13 +67,160 @@ def eye(c, cx, cy, rx, ry, look=(0, 0), white="white", pupil="night", rim="indig
     c.set(int(round(px - rx * 0.25)), int(round(py - ry * 0.3)), glint)
 
 
+def wing(c, shoulder, wrist, tips, bones, membrane, line="night", sag=0.35, bone_bias=0.0):
+    """A bat wing: an arm from the shoulder to the wrist, finger bones from
+    the wrist to each tip, and a membrane that sags between the tips."""
+    edge = [shoulder]
+    prev = shoulder
+    for i, tip in enumerate(reversed(tips)):
+        mx = (prev[0] + tip[0]) / 2
+        my = (prev[1] + tip[1]) / 2
+        # sag toward the wrist
+        if i > 0:
+            edge.append((mx + (wrist[0] - mx) * sag, my + (wrist[1] - my) * sag))
+        edge.append(tip)
+        prev = tip
+    edge.append(wrist)
+    mem = Part().inflate(poly_pixels(edge), 5)
+    paint(c, mem, membrane, line=line)
+    b = Part()
+    b.tube([shoulder, wrist], [3.2, 2.4], smooth=False)
+    for tip in tips:
+        b.tube([wrist, tip], [1.8, 0.8], smooth=False)
+    paint(c, b, bones, line=line, bias=bone_bias)
+    b2 = Part().ellipsoid(wrist[0], wrist[1], 3, 3)
+    paint(c, b2, bones, bias=bone_bias)
+
+
+def spines_along(c, pts, size, every=6, ramp=SPINE, up=(0, -1), offset=0.0):
+    """Red spikes standing out from the top of a curve; offset lifts their
+    base off the curve (a number or a function of t in 0..1)."""
+    path = spline(pts, 16)
+    acc = 0.0
+    for i in range(1, len(path)):
+        (x0, y0), (x1, y1) = path[i - 1], path[i]
+        acc += math.hypot(x1 - x0, y1 - y0)
+        if acc < every:
+            continue
+        acc = 0.0
+        dx, dy = x1 - x0, y1 - y0
+        ln = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / ln, dx / ln
+        if nx * up[0] + ny * up[1] < 0:
+            nx, ny = -nx, -ny
+        sz = size(i / len(path)) if callable(size) else size
+        off = offset(i / len(path)) if callable(offset) else offset
+        x1 += nx * off
+        y1 += ny * off
+        base = sz * 0.55
+        tip = (x1 + nx * sz * 1.4 - dx / ln * sz * 0.5, y1 + ny * sz * 1.4 - dy / ln * sz * 0.5)
+        tri = [(x1 - dx / ln * base, y1 - dy / ln * base), tip, (x1 + dx / ln * base, y1 + dy / ln * base)]
+        paint(c, Part().polygon(tri, bevel=1.5), ramp, line="night")
+
+
+def fin_along(c, pts, height, every=5, ramp=FIN, up=(0, -1), offset=0.0):
+    """A spiny fin standing on a curve (its base lifted by offset from the
+    curve): a web with a ray to every tip."""
+    path = spline(pts, 16)
+    base = []
+    outer = []
+    rays = []
+    acc = every * 0.5
+    for i in range(1, len(path)):
+        (x0, y0), (x1, y1) = path[i - 1], path[i]
+        dx, dy = x1 - x0, y1 - y0
+        ln = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / ln, dx / ln
+        if nx * up[0] + ny * up[1] < 0:
+            nx, ny = -nx, -ny
+        t = i / len(path)
+        hgt = height(t) if callable(height) else height
+        off = offset(t) if callable(offset) else offset
+        bx, by = x1 + nx * off, y1 + ny * off
+        base.append((bx, by))
+        acc += ln
+        if acc >= every:
+            acc = 0.0
+            tip = (bx + nx * hgt * 1.2 + dx / ln * 2.5, by + ny * hgt * 1.2 + dy / ln * 2.5)
+            outer.append(tip)
+            rays.append(((bx, by), tip))
+        elif acc - ln <= every * 0.45 < acc:
+            # halfway between two rays the web dips
+            outer.append((bx + nx * hgt * 0.55, by + ny * hgt * 0.55))
+    if len(rays) < 2:
+        return
+    poly = base + list(reversed(outer))
+    web = Part().inflate(poly_pixels(poly), 3)
+    paint(c, web, ramp, line="night")
+    for (b, tip) in rays:
+        draw_line(c, b[0], b[1], tip[0], tip[1], ramp[-1])
+
+
+def flame_jet(c, pts, r0, r1, seed=0):
+    """A jet of fire along a path, layered red, orange, yellow and white from
+    the outside in, with a ragged edge."""
+    path = spline(pts, 12)
+    n = len(path)
+    layers = []
+    for k, scale in enumerate((1.0, 0.72, 0.46, 0.2)):
+        cells = set()
+        for i, (px, py) in enumerate(path):
+            t = i / (n - 1)
+            wob = math.sin(i * 0.9 + seed) * 0.18 + math.sin(i * 2.3 + seed * 2) * 0.12
+            r = (r0 + (r1 - r0) * t) * scale * (1.0 + wob)
+            if r < 0.6:
+                continue
+            for (x, y) in ellipse_pixels(px, py, r, r):
+                cells.add((x, y))
+        layers.append(cells)
+    for cells, colour in zip(layers, FIRE):
+        flat(c, cells, colour)
+
+
+def flame_tongue(cells, x, y, w, h, curl=0.0):
+    """Adds one tongue of fire: a round base at (x, y) of half-width w,
+    rising h pixels to a point that bends sideways by curl * h."""
+    for yy in range(int(y - h) - 1, int(y + w) + 2):
+        for xx in range(int(x - w - abs(curl) * h) - 2, int(x + w + abs(curl) * h) + 3):
+            if yy >= y:
+                inside = (xx - x) ** 2 + (yy - y) ** 2 <= w * w
+            else:
+                t = (y - yy) / h
+                if t > 1.0:
+                    continue
+                mid = x + curl * h * t * t + w * 0.45 * t * math.sin(t * 4.5 + x * 0.7)
+                inside = abs(xx - mid) <= w * (1.0 - t) ** 0.85
+            if inside and 0 <= xx < W and 0 <= yy < H:
+                cells.add((xx, yy))
+    return cells
+
+
+def fire(c, tongues, line=None, colours=("red", "orange", "yellow")):
+    """Paints a group of flame tongues (x, y, w, h, curl) in layers, the
+    inner layers smaller and lower. line: colour of the edge where the fire
+    lies over the creature."""
+    layers = []
+    for k, scale in enumerate((1.0, 0.74, 0.46)[:len(colours)]):
+        cells = set()
+        for (x, y, w, h, curl) in tongues:
+            flame_tongue(cells, x, y + w * (1 - scale) * 0.8, w * scale, h * scale * (1.0 - 0.1 * k), curl)
+        layers.append(cells)
+    if line is not None:
+        for (x, y) in ring_pixels(layers[0]):
+            if 0 <= x < W and 0 <= y < H and c.get(x, y) != "black":
+                c.set(x, y, line)
+    for cells, colour in zip(layers, colours):
+        flat(c, cells, colour)
+
+
+# ---------------------------------------------------------------- 0 slime
 def slime():
     c = canvas()
     sil = set(superellipse_pixels(80, 62, 68, 38, 28, 2.0, 2.8))
     sil |= set(Part().tube([(80, 50), (80, 36), (84, 22), (93, 10), (103, 4)],
                            [30, 21, 11, 4.5, 1.5]).px)
     body = Part().inflate(sil, 22, blur=2)
-    paint(c, body, ["indigo", "navy", "sky", "cyan", "lilac"], spec="white")
+    paint(c, body, ["indigo", "navy", "sky", "cyan", "lilac"], shine="white")
     # face
     eye(c, 63, 55, 7, 10, look=(2, 1))
     eye(c, 97, 55, 7, 10, look=(-1, 1))
@@ -61,41 +236,126 @@ def slime():
     return c
 
 
-# ---------------------------------------------------------------- 6 ghost
-def ghost():
+# ---------------------------------------------------------------- 1 green dragon breathing fire
+def dragon():
     c = canvas()
-    sheet = ["indigo", "grey", "silver", "lilac", "white"]
-    sil = set(ellipse_pixels(64, 30, 28, 27))
-    sil |= set(tube_pixels([(64, 40), (68, 60), (82, 76), (106, 86), (130, 83),
-                            (146, 72), (153, 60), (150, 50)],
-                           [28, 26, 21, 14, 9, 5, 3, 1.5]))
-    paint(c, Part().inflate(sil, 16, blur=2), sheet, spec="white")
-    # arms raised to the sides, the sleeves drooping
-    larm = Part().tube([(46, 54), (32, 46), (18, 42), (8, 46), (4, 54)], [9, 8, 6, 4, 2])
-    paint(c, larm, sheet, line="grey", spec="white")
-    rarm = Part().tube([(82, 56), (98, 48), (112, 46), (122, 52), (125, 60)], [9, 8, 6, 4, 2])
-    paint(c, rarm, sheet, line="grey", spec="white")
-    # face: hollow eyes drooping at the outer corners, and a wailing mouth
-    for cx, d in ((52, -1), (76, 1)):
-        cells = [(x, y) for (x, y) in ellipse_pixels(cx, 28, 6.5, 9)
-                 if not (y < 24 and (x - cx) * d > 1 and y - 19 < (x - cx) * d * 0.9)]
-        flat(c, cells, "night")
-        flat(c, ellipse_pixels(cx - d, 31, 2.5, 3.5), "indigo")
-        c.set(cx - d - 1, 30, "lilac")
-    mouth = ellipse_pixels(64, 44, 6, 8)
-    flat(c, mouth, "night")
-    flat(c, [(x, y) for (x, y) in mouth if y >= 48], "plum")
-    outline(c, "indigo")
+    # far wing
+    wing(c, (96, 40), (90, 4), [(70, 0), (64, 12), (72, 26), (86, 34)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
+    # tail
+    tail_pts = [(118, 66), (136, 76), (150, 86), (158, 80), (156, 68)]
+    spines_along(c, tail_pts, lambda t: 5 - 3 * t, every=7)
+    paint(c, Part().tube(tail_pts, [11, 8, 5, 3, 1.5]), SCALE_G)
+    fill_poly(c, [(152, 68), (159, 58), (160, 70)], "red")
+    # back spines, body, far legs
+    spines_along(c, [(60, 30), (76, 40), (96, 44), (112, 46), (124, 54)], 6, every=7)
+    paint(c, Part().tube([(112, 70), (116, 82), (112, 90)], [8, 6, 5]), SCALE_G, line="night")
+    body = Part().ellipsoid(100, 60, 28, 19)
+    paint(c, body, SCALE_G, line="night",
+          ramp_at=lambda x, y, n: BELLY_Y[1:] if ((x - 94) / 24.0) ** 2 + ((y - 76) / 9.0) ** 2 <= 1 else None)
+    # near wing, big, up over the back
+    wing(c, (92, 44), (112, 4), [(148, 0), (156, 22), (148, 42), (128, 48)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
+    # hind leg and front leg with claws
+    hind = Part().ellipsoid(113, 69, 10, 10)
+    hind.tube([(114, 74), (106, 86), (100, 92)], [7, 5, 4])
+    paint(c, hind, SCALE_G, line="night")
+    front = Part().tube([(82, 62), (74, 76), (70, 90)], [7, 5.5, 4.5])
+    paint(c, front, SCALE_G, line="night")
+    for fx, fy in ((68, 93), (98, 93)):
+        paint(c, Part().ellipsoid(fx, fy, 6, 3), SCALE_G, line="night")
+        for k in (-4, 0, 4):
+            draw_line(c, fx + k - 1, fy + 1, fx + k - 2, fy + 2, "white")
+    # neck to the head, belly plates down the front
+    neck_pts = [(86, 54), (72, 46), (62, 36), (54, 28), (48, 24)]
+    neck = Part().tube(neck_pts, [12, 10, 8, 7.5, 7])
+    paint(c, neck, SCALE_G,
+          ramp_at=lambda x, y, n: BELLY_Y[1:] if n[1] > 0.25 and n[0] < 0.15 and x < 80 else None)
+    for y in range(20, 64):
+        for x in range(40, 84):
+            if c.get(x, y) in BELLY_Y[1:] and (x + y) % 4 == 0:
+                c.set(x, y, "olive")
+    # horns and head
+    hn = Part().tube([(52, 18), (62, 12), (72, 10)], [3, 2, 0.8])
+    paint(c, hn, HORN, line="night")
+    hn2 = Part().tube([(48, 18), (54, 9), (60, 4)], [3, 2, 0.8])
+    paint(c, hn2, HORN, line="night")
+    head = Part().ellipsoid(48, 23, 11, 9)
+    head.polygon([(50, 16), (30, 18), (24, 22), (26, 27), (48, 28)], bevel=4, z0=2)
+    paint(c, head, SCALE_G, line="night")
+    jaw = Part().polygon([(48, 28), (34, 33), (26, 38), (30, 40), (50, 34)], bevel=2.5)
+    paint(c, jaw, SCALE_G, line="night")
+    fill_poly(c, [(27, 28), (46, 28), (46, 31), (34, 32.5), (28, 36)], "red")
+    for tx in (30, 34, 38, 42):
+        c.set(tx, 28, "white")
+    for tx in (31, 35, 39):
+        c.set(tx, 34 - (tx - 31) // 4, "white")
+    flat(c, [(44, 21), (45, 21), (46, 21), (45, 20)], "yellow")
+    c.set(45, 21, "night")
+    c.set(27, 21, "night")
+    draw_line(c, 40, 18, 48, 19, "slate")
+    # fire from the open jaws
+    flame_jet(c, [(27, 31), (18, 32), (8, 34), (-4, 38)], 3.0, 13.0)
+    outline(c, "night")
     return c
 
 
-# ---------------------------------------------------------------- 3 goblin
-SKIN_G = ["slate", "moss", "green", "lime"]
-LEATHER = ["plum", "umber", "brown", "tan"]
-STEEL = ["stone", "grey", "silver", "white"]
-WOOD = ["umber", "brown", "tan"]
+# ---------------------------------------------------------------- 2 blue horned demon with red bat wings
+def demon():
+    c = canvas()
+    cx = 79.5
+    # red bat wings on both sides
+    for sgn in (-1, 1):
+        def m(p):
+            return (cx + sgn * (cx - p[0]), p[1]) if sgn > 0 else p
+        wing(c, m((68, 34)), m((40, 4)), [m((4, 8)), m((2, 34)), m((14, 56)), m((36, 60))],
+             ["plum", "red", "rose"], BATWING, sag=0.3)
+    # tail
+    paint(c, Part().tube([(90, 66), (106, 82), (122, 84), (132, 76)], [3.5, 3, 2.5, 2]), SKIN_B)
+    fill_poly(c, [(128, 78), (136, 68), (138, 80)], "blue")
+    # legs crouched
+    for sgn in (-1, 1):
+        leg = Part().tube([(cx + sgn * 8, 60), (cx + sgn * 20, 72), (cx + sgn * 14, 84), (cx + sgn * 16, 92)],
+                          [7, 6.5, 4.5, 4])
+        paint(c, leg, SKIN_B, line="night")
+        paint(c, Part().ellipsoid(cx + sgn * 18, 93, 6, 2.8), SKIN_B, line="night")
+        for k in (-4, 0, 4):
+            c.set(int(cx + sgn * 18 + k), 95, "white")
+    torso = Part().inflate(poly_pixels([(cx - 16, 28), (cx + 16, 28), (cx + 13, 46), (cx + 9, 62),
+                                        (cx - 9, 62), (cx - 13, 46)]), 8)
+    paint(c, torso, SKIN_B, line="night")
+    draw_line(c, cx, 38, cx, 56, "indigo")
+    for y in (46, 51, 56):
+        draw_line(c, cx - 6, y, cx + 6, y, "indigo")
+    draw_polyline(c, [(cx - 13, 36), (cx - 6, 40), (cx, 37)], "indigo")
+    draw_polyline(c, [(cx + 13, 36), (cx + 6, 40), (cx, 37)], "indigo")
+    # arms with claws
+    for sgn in (-1, 1):
+        arm = Part().tube([(cx + sgn * 16, 31), (cx + sgn * 28, 44), (cx + sgn * 30, 58)], [6, 5, 4.5])
+        arm.ellipsoid(cx + sgn * 16, 31, 7, 6)
+        paint(c, arm, SKIN_B, line="night")
+        hx = cx + sgn * 31
+        for k in (-3, 0, 3):
+            draw_polyline(c, [(hx + k, 61), (hx + k * 1.3, 65), (hx + k * 1.3 - sgn, 67)], "white")
+    # head, ears, horns
+    for sgn in (-1, 1):
+        ear = [(cx + sgn * 8, 18), (cx + sgn * 22, 12), (cx + sgn * 10, 24)]
+        paint(c, Part().polygon(ear, bevel=2), SKIN_B, line="night")
+        horn = Part().tube([(cx + sgn * 6, 12), (cx + sgn * 12, 4), (cx + sgn * 20, 0), (cx + sgn * 26, 2)],
+                           [3.5, 2.8, 1.8, 0.7])
+        paint(c, horn, HORN, line="night")
+    head = Part().ellipsoid(cx, 19, 10, 11)
+    head.ellipsoid(cx, 25, 8, 5)
+    paint(c, head, SKIN_B, line="night")
+    for sgn in (-1, 1):
+        fill_poly(c, [(cx + sgn * 2, 18), (cx + sgn * 8, 15), (cx + sgn * 7, 20), (cx + sgn * 3, 20)], "yellow")
+        c.set(int(cx + sgn * 5), 18, "red")
+    draw_line(c, cx - 5, 25, cx + 5, 25, "night")
+    c.set(int(cx - 4), 26, "white")
+    c.set(int(cx + 4), 26, "white")
+    outline(c, "night")
+    return c
 
 
+# ---------------------------------------------------------------- 3 goblin with a spear
 def goblin():
     c = canvas()
     sx0, sy0, sx1, sy1 = 4.0, 40.0, 156.0, 64.0
@@ -153,7 +413,7 @@ def goblin():
     paint(c, shaft, WOOD, line="umber")
     blade = Part().polygon([(2, on_spear(2) - 0.5), (12, on_spear(12) - 5), (24, on_spear(24) - 1),
                             (24, on_spear(24) + 1), (12, on_spear(12) + 5)], bevel=2.5)
-    paint(c, blade, STEEL, spec="white")
+    paint(c, blade, STEEL, shine="white")
     draw_line(c, 4, on_spear(4), 22, on_spear(22), "silver")
     for bx in range(25, 30):
         flat(c, [(bx, int(on_spear(bx)) + k) for k in (-2, -1, 0, 1, 2)], "red")
@@ -169,10 +429,7 @@ def goblin():
     return c
 
 
-# ---------------------------------------------------------------- 4 mage
-ROBE = ["night", "plum", "purple", "pink"]
-
-
+# ---------------------------------------------------------------- 4 hooded mage with a crooked staff
 def mage():
     c = canvas()
     # crooked staff behind the right hand
@@ -185,7 +442,7 @@ def mage():
     # robe
     robe = Part().inflate(poly_pixels([(68, 26), (90, 26), (102, 48), (112, 76), (120, 95),
                                        (36, 95), (46, 76), (56, 48)]), 12)
-    paint(c, robe, ROBE, spec=None)
+    paint(c, robe, ROBE, shine=None)
     # folds
     for fx0, fx1 in ((70, 60), (84, 90), (78, 78)):
         draw_line(c, fx0, 58, fx1, 94, "plum")
@@ -203,7 +460,7 @@ def mage():
     # hood with its pointed tip falling back
     hood = Part().tube([(78, 20), (70, 10), (60, 5), (50, 8), (46, 14)], [16, 10, 6, 3, 1.5])
     hood.ellipsoid(79, 25, 18, 18)
-    paint(c, hood, ROBE, spec="pink")
+    paint(c, hood, ROBE, shine="pink")
     face = ellipse_pixels(81, 29, 10, 11)
     flat(c, face, "night")
     flat(c, [(x, y) for (x, y) in ring_pixels(face) if y < 30 and c.get(x, y) in ROBE], "plum")
@@ -220,7 +477,7 @@ def mage():
     paint(c, Part().ellipsoid(120, 48, 4.5, 5), ["brown", "tan", "skin"], line="night")
     # magic: an orb held in the staff's curl and sparks over the left hand
     orb = Part().ellipsoid(130, 17, 4.5, 4.5)
-    paint(c, orb, ["teal", "green", "lime"], spec="white")
+    paint(c, orb, ["teal", "green", "lime"], shine="white")
     for (x, y) in ((16, 22), (22, 16), (12, 32), (30, 20), (18, 28), (140, 8), (142, 22), (124, 6)):
         c.set(x, y, "lime")
         c.set(x - 1, y, "green")
@@ -231,11 +488,98 @@ def mage():
     return c
 
 
-# ---------------------------------------------------------------- 7 thief
-CLOTH = ["plum", "umber", "brown", "tan"]
-CLOAK = ["night", "plum", "umber", "brown"]
+# ---------------------------------------------------------------- 5 sea serpent
+def serpent():
+    c = canvas()
+    # the tail coil far behind, on the right
+    tail = [(110, 98), (124, 80), (140, 72), (153, 76), (157, 88), (149, 94)]
+    fin_along(c, tail[:4], 5, every=6, offset=lambda t: 8 - 2 * t)
+    paint(c, Part().tube(tail, [11, 10, 8, 5.5, 3.5, 1.5]), SERPENT, shine="cyan")
+    fill_poly(c, [(147, 92), (136, 86), (139, 97)], "cyan")
+    # a hump of the body arching out of the deep
+    hump = [(128, 98), (122, 70), (106, 50), (86, 50), (74, 70), (70, 98)]
+    fin_along(c, hump[1:5], 6, every=5, offset=11)
+    belly_hump = lambda x, y, n: SERPENT_BELLY if (n[1] > 0.4 and 0.15 > n[0] * (x - 96) / 30 > -0.9 and y > 58) else None
+    paint(c, Part().tube(hump, [13, 13, 13, 13, 13, 14]), SERPENT, line="night", ramp_at=belly_hump, shine="cyan")
+    # the neck rising on the left to the head
+    neck = [(54, 100), (44, 78), (40, 56), (46, 38), (42, 24)]
+    fin_along(c, neck[1:], lambda t: 6 + 3 * t, every=5, up=(1, -0.2), offset=lambda t: 12 - 2 * t)
+    belly_neck = lambda x, y, n: SERPENT_BELLY if n[0] < -0.45 else None
+    paint(c, Part().tube(neck, [15, 14, 13, 11, 10]), SERPENT, line="night", ramp_at=belly_neck, shine="cyan")
+    # belly plates
+    for y in range(26, 96, 4):
+        for x in range(24, 60):
+            if c.get(x, y) in SERPENT_BELLY and c.get(x - 1, y) in SERPENT_BELLY:
+                c.set(x, y, "navy")
+    for y in range(54, 96):
+        for x in range(70, 130):
+            if c.get(x, y) in SERPENT_BELLY and (x - 96) ** 2 + (y - 96) ** 2 > 0 and \
+                    int(math.degrees(math.atan2(y - 72, x - 96))) % 14 == 0:
+                c.set(x, y, "navy")
+    # rows of scales catching the light
+    for y in range(H):
+        for x in range(W):
+            if c.get(x, y) == "blue" and (x + 2 * y) % 8 == 0 and (x - 2 * y) % 8 == 4:
+                c.set(x, y, "navy")
+                if c.get(x + 1, y - 1) == "blue":
+                    c.set(x + 1, y - 1, "sky")
+    # head facing left, jaws open
+    crest = Part().polygon([(50, 8), (62, 0), (58, 10), (70, 6), (62, 16), (72, 16), (58, 24), (50, 22)], bevel=2)
+    paint(c, crest, FIN, line="night")
+    head = Part().ellipsoid(44, 17, 14, 11)
+    head.polygon([(46, 8), (20, 10), (8, 14), (10, 20), (46, 23)], bevel=4, z0=2)
+    paint(c, head, SERPENT, line="night", shine="cyan")
+    jaw = Part().polygon([(44, 24), (24, 28), (10, 32), (14, 36), (42, 32)], bevel=2.5)
+    paint(c, jaw, SERPENT, line="night")
+    fill_poly(c, [(11, 20), (44, 22), (42, 26), (24, 27.5), (11, 31)], "plum")
+    fill_poly(c, [(18, 26), (36, 25), (30, 28), (18, 29)], "red")
+    for tx in (13, 17, 21, 25, 29, 33, 37):
+        c.set(tx, 21, "white")
+        c.set(tx, 22, "white")
+    for tx in (15, 20, 25, 30):
+        c.set(tx, 29 - (tx - 15) // 8, "white")
+        c.set(tx, 28 - (tx - 15) // 8, "white")
+    # whiskers and eye
+    draw_polyline(c, [(10, 15), (5, 12), (2, 14), (0, 10)], "cyan")
+    draw_polyline(c, [(16, 33), (10, 40), (6, 46), (1, 48)], "cyan")
+    fill_poly(c, [(36, 12), (43, 11), (42, 15), (37, 15)], "yellow")
+    c.set(40, 13, "night")
+    c.set(40, 14, "night")
+    draw_line(c, 34, 10, 46, 8, "indigo")
+    c.set(12, 13, "night")
+    outline(c, "night")
+    return c
 
 
+# ---------------------------------------------------------------- 6 ghost
+def ghost():
+    c = canvas()
+    sheet = ["indigo", "grey", "silver", "lilac", "white"]
+    sil = set(ellipse_pixels(64, 30, 28, 27))
+    sil |= set(tube_pixels([(64, 40), (68, 60), (82, 76), (106, 86), (130, 83),
+                            (146, 72), (153, 60), (150, 50)],
+                           [28, 26, 21, 14, 9, 5, 3, 1.5]))
+    paint(c, Part().inflate(sil, 16, blur=2), sheet, shine="white")
+    # arms raised to the sides, the sleeves drooping
+    larm = Part().tube([(46, 54), (32, 46), (18, 42), (8, 46), (4, 54)], [9, 8, 6, 4, 2])
+    paint(c, larm, sheet, line="grey", shine="white")
+    rarm = Part().tube([(82, 56), (98, 48), (112, 46), (122, 52), (125, 60)], [9, 8, 6, 4, 2])
+    paint(c, rarm, sheet, line="grey", shine="white")
+    # face: hollow eyes drooping at the outer corners, and a wailing mouth
+    for cx, d in ((52, -1), (76, 1)):
+        cells = [(x, y) for (x, y) in ellipse_pixels(cx, 28, 6.5, 9)
+                 if not (y < 24 and (x - cx) * d > 1 and y - 19 < (x - cx) * d * 0.9)]
+        flat(c, cells, "night")
+        flat(c, ellipse_pixels(cx - d, 31, 2.5, 3.5), "indigo")
+        c.set(cx - d - 1, 30, "lilac")
+    mouth = ellipse_pixels(64, 44, 6, 8)
+    flat(c, mouth, "night")
+    flat(c, [(x, y) for (x, y) in mouth if y >= 48], "plum")
+    outline(c, "indigo")
+    return c
+
+
+# ---------------------------------------------------------------- 7 hooded thief with a curved dagger
 def thief():
     c = canvas()
     pants = ["night", "plum", "umber", "brown"]
@@ -278,7 +622,7 @@ def thief():
     # front arm reaching out with the curved dagger
     paint(c, Part().tube([(66, 34), (52, 42), (40, 38)], [6, 5, 4.5]), CLOTH, line="night")
     blade = Part().tube([(34, 36), (26, 32), (19, 24), (16, 14), (18, 5)], [3.8, 3.5, 3.0, 2.0, 0.7])
-    paint(c, blade, STEEL, spec="white")
+    paint(c, blade, STEEL, shine="white")
     draw_polyline(c, [(28, 31), (21, 24), (18, 15)], "white")
     guard = Part().polygon([(29, 31), (33, 29), (41, 40), (37, 42)], bevel=1.5)
     paint(c, guard, ["olive", "gold", "yellow"], line="night")
@@ -287,11 +631,7 @@ def thief():
     return c
 
 
-# ---------------------------------------------------------------- 8 skeleton
-BONE = ["grey", "silver", "lilac", "white"]
-RAG = ["umber", "brown", "orange", "tan"]
-
-
+# ---------------------------------------------------------------- 8 skeleton with a sword and an orange rag
 def skeleton():
     c = canvas()
     cx = 74
@@ -299,12 +639,22 @@ def skeleton():
     hx, hy = 110, 40
     blade = Part().polygon([(hx + 2, hy - 4), (hx + 36, hy - 34), (hx + 40, hy - 38),
                             (hx + 38, hy - 32), (hx + 6, hy)], bevel=2.5)
-    paint(c, blade, STEEL, spec="white")
+    paint(c, blade, STEEL, shine="white")
     draw_line(c, hx + 5, hy - 4, hx + 37, hy - 35, "white")
     guard = Part().tube([(hx - 4, hy - 8), (hx + 10, hy + 6)], 2.2, smooth=False)
     paint(c, guard, ["olive", "gold", "yellow"], line="night")
     paint(c, Part().tube([(hx - 2, hy + 6), (hx - 6, hy + 10)], 1.8, smooth=False), WOOD, line="night")
     paint(c, Part().ellipsoid(hx - 7, hy + 11, 2.5, 2.5), ["olive", "gold", "yellow"], line="night")
+    # a tattered orange rag hanging from the left shoulder down the back
+    cape = Part().inflate(poly_pixels([(cx - 2, 28), (cx - 16, 29), (cx - 28, 36), (cx - 38, 52),
+                                       (cx - 44, 72), (cx - 38, 68), (cx - 36, 80), (cx - 30, 72),
+                                       (cx - 26, 86), (cx - 21, 74), (cx - 16, 80), (cx - 12, 62),
+                                       (cx - 6, 40)]), 5)
+    cape.cut(ellipse_pixels(cx - 30, 58, 2.5, 3.5))
+    cape.cut(ellipse_pixels(cx - 20, 50, 2, 2.5))
+    paint(c, cape, RAG)
+    draw_polyline(c, [(cx - 14, 34), (cx - 24, 50), (cx - 30, 66)], "brown")
+    draw_polyline(c, [(cx - 10, 38), (cx - 16, 56), (cx - 18, 70)], "brown")
     # legs
     leg = Part()
     leg.tube([(cx - 7, 70), (cx - 11, 81)], 2.4, smooth=False)
@@ -349,14 +699,10 @@ def skeleton():
                                       (cx + 12, 80), (cx + 7, 73), (cx + 2, 84), (cx - 3, 74),
                                       (cx - 8, 82), (cx - 11, 72), (cx - 17, 78)]), 4)
     paint(c, rag, RAG, line="umber")
-    scarf = Part().inflate(poly_pixels([(cx - 8, 29), (cx + 6, 30), (cx - 6, 36), (cx - 16, 40),
-                                        (cx - 20, 56), (cx - 24, 52), (cx - 26, 60), (cx - 29, 50),
-                                        (cx - 24, 36), (cx - 16, 31)]), 4)
-    paint(c, scarf, RAG, line="umber")
     # skull
-    skull = Part().ellipsoid(cx, 15, 12, 12)
+    skull = Part().ellipsoid(cx, 14, 13, 12)
     skull.inflate(poly_pixels([(cx - 9, 18), (cx + 9, 18), (cx + 7, 29), (cx - 7, 29)]), 4, z0=4)
-    paint(c, skull, BONE, spec="white")
+    paint(c, skull, BONE, shine="white")
     for ex in (cx - 5, cx + 5):
         flat(c, ellipse_pixels(ex, 17, 3.6, 3.8), "night")
         c.set(ex, 17, "red")
@@ -372,98 +718,7 @@ def skeleton():
     return c
 
 
-# ---------------------------------------------------------------- 11 brute
-SKIN_R = ["plum", "red", "rose", "pink"]
-TROUSERS = ["slate", "moss", "green"]
-POISON = ["moss", "green", "lime", "yellow"]
-
-
-def brute():
-    c = canvas()
-    cx = 79.5
-    skin = SKIN_R[:3]
-    # bare shins and feet under torn trousers
-    for sgn in (-1, 1):
-        shin = Part().tube([(cx + sgn * 17, 80), (cx + sgn * 19, 90)], [7, 6.5], smooth=False)
-        shin.ellipsoid(cx + sgn * 22, 93, 10, 4)
-        paint(c, shin, skin)
-    legs = Part().inflate(poly_pixels([(cx - 26, 60), (cx + 26, 60), (cx + 30, 74), (cx + 29, 86),
-                                       (cx + 25, 83), (cx + 21, 88), (cx + 16, 84), (cx + 11, 87),
-                                       (cx + 6, 84), (cx + 2, 70), (cx - 2, 70), (cx - 6, 84),
-                                       (cx - 11, 87), (cx - 16, 84), (cx - 21, 88), (cx - 25, 83),
-                                       (cx - 29, 86), (cx - 30, 74)]), 7)
-    paint(c, legs, TROUSERS, line="night")
-    draw_line(c, cx - 18, 68, cx - 12, 74, "slate")
-    draw_line(c, cx + 18, 68, cx + 12, 74, "slate")
-    # torso: shoulders, chest, belly
-    torso = Part()
-    torso.inflate(poly_pixels([(cx - 30, 24), (cx + 30, 24), (cx + 28, 48), (cx + 24, 64),
-                               (cx - 24, 64), (cx - 28, 48)]), 10)
-    for sgn in (-1, 1):
-        torso.ellipsoid(cx + sgn * 12, 38, 14, 9, z0=5)
-    torso.ellipsoid(cx, 54, 20, 11, z0=5)
-    paint(c, torso, skin, line="plum", spec="pink")
-    draw_polyline(c, [(cx - 24, 44), (cx - 12, 47), (cx - 1, 44)], "plum")
-    draw_polyline(c, [(cx + 24, 44), (cx + 12, 47), (cx + 1, 44)], "plum")
-    c.set(int(cx), 56, "plum")
-    c.set(int(cx), 57, "plum")
-    # rope belt
-    for x in range(int(cx) - 28, int(cx) + 29):
-        for y in (60, 61, 62):
-            if c.get(x, y) != "black":
-                c.set(x, y, "tan" if (x + y) % 3 else "brown")
-    # arms hanging heavy
-    for sgn in (-1, 1):
-        arm = Part()
-        arm.tube([(cx + sgn * 38, 34), (cx + sgn * 48, 52)], [11, 9], smooth=False)
-        arm.ellipsoid(cx + sgn * 34, 29, 16, 12, z0=3)
-        paint(c, arm, skin, line="plum", spec="pink")
-        fore = Part().tube([(cx + sgn * 48, 52), (cx + sgn * 53, 68)], [9, 10.5], smooth=False)
-        paint(c, fore, skin, line="plum")
-        hand = Part().ellipsoid(cx + sgn * 54, 72, 10, 7)
-        for k in (-6, -2, 2, 6):
-            hand.tube([(cx + sgn * 54 + k, 74), (cx + sgn * 54 + k * 1.1, 82)], [2.8, 2.3], smooth=False)
-        paint(c, hand, skin, line="plum")
-    # head low between the shoulders
-    ear = Part().polygon([(cx - 10, 18), (cx - 20, 12), (cx - 12, 24)], bevel=2)
-    ear.add(ear.mirrored(cx))
-    paint(c, ear, skin, line="plum")
-    head = Part().ellipsoid(cx, 17, 11, 11)
-    head.ellipsoid(cx, 25, 13, 7, z0=2)
-    paint(c, head, skin, line="plum")
-    paint(c, Part().tube([(cx, 7), (cx + 3, 2), (cx + 8, 0)], [3.5, 2.5, 1.2]), ["night", "plum", "umber"], line="night")
-    draw_polyline(c, [(cx - 10, 14), (cx - 3, 16), (cx + 3, 16), (cx + 10, 14)], "plum")
-    for sgn in (-1, 1):
-        flat(c, [(int(cx + sgn * 5) + k, 18) for k in (-1, 0, 1)], "yellow")
-        c.set(int(cx + sgn * 5), 18, "night")
-    paint(c, Part().ellipsoid(cx, 22, 3.5, 2.5), skin)
-    c.set(int(cx - 1), 23, "plum")
-    c.set(int(cx + 1), 23, "plum")
-    draw_line(c, cx - 8, 28, cx + 8, 28, "night")
-    for sgn in (-1, 1):
-        paint(c, Part().tube([(cx + sgn * 7, 28), (cx + sgn * 8, 23)], [1.6, 0.5], smooth=False), BONE, line="night")
-    # green poison over the hands, dripping
-    for sgn in (-1, 1):
-        hx = cx + sgn * 54
-        goo = Part()
-        goo.ellipsoid(hx, 83, 9.5, 2.8)
-        for k, ln in ((-6, 6), (-1, 9), (5, 4)):
-            goo.tube([(hx + k, 84), (hx + k, 84 + ln)], [2.4, 1.2], smooth=False)
-        paint(c, goo, POISON, line="night")
-        for k, yy in ((-6, 94), (5, 92)):
-            paint(c, Part().ellipsoid(hx + k, yy, 1.8, 2.0), POISON)
-        for (gx, gy) in ((hx - 7, 70), (hx + 5, 68), (hx - 1, 74), (hx + 7, 75)):
-            c.set(int(gx), gy, "lime")
-            c.set(int(gx), gy + 1, "green")
-    outline(c, "night")
-    return c
-
-
-# ---------------------------------------------------------------- 9 final boss
-BEAST = ["night", "plum", "purple", "grey"]
-HORN = ["umber", "brown", "tan", "skin"]
-
-
+# ---------------------------------------------------------------- 9 the final beast, its horned head filling the picture
 def boss():
     c = canvas()
     cx = 79.5
@@ -472,7 +727,7 @@ def boss():
     # great horns sweeping out and up to the corners
     horns = Part().tube([(56, 28), (38, 24), (20, 16), (9, 6), (8, -4)], [10, 8.5, 6.5, 4, 1.5])
     horns.add(horns.mirrored(cx))
-    paint(c, horns, HORN, spec="white")
+    paint(c, horns, HORN, shine="white")
     for t in range(4):
         hx = 42 - t * 8
         hy = 26 - t * 4.5
@@ -530,10 +785,152 @@ def boss():
     return c
 
 
-# ---------------------------------------------------------------- 12 belly mouth
-DEMON_R = ["night", "plum", "red", "rose"]
+# ---------------------------------------------------------------- 10 golden dragon diving head first
+def bahamut():
+    c = canvas()
+    gold_spine = ["olive", "gold", "yellow"]
+    belly = lambda x, y, n: GOLD_BELLY if (n[1] > 0.3 and n[0] > 0.05) else None
+    # rush lines along the dive
+    for (x0, y0, ln) in ((122, 70, 22), (134, 62, 16), (104, 80, 14), (140, 80, 12)):
+        draw_line(c, x0, y0, x0 + ln, y0 - ln * 0.62, "lilac")
+    # far wing, raised up and forward
+    wing(c, (88, 42), (70, 8), [(38, 0), (26, 14), (34, 28), (54, 34)], GOLD, GOLD_WING, sag=0.3)
+    # tail streaming up to the top right
+    tail = [(108, 30), (126, 18), (140, 12), (152, 5), (160, 0)]
+    spines_along(c, tail[:4], 4, every=7, ramp=gold_spine, up=(-0.4, -1), offset=lambda t: 9 - 5 * t)
+    paint(c, Part().tube(tail, [11, 8, 6, 4, 2]), GOLD, bias=-0.1)
+    # hind leg tucked back
+    paint(c, Part().tube([(106, 40), (118, 48), (128, 46)], [6, 5, 4]), GOLD, line="night")
+    for k in (-2, 0, 2):
+        draw_line(c, 131, 46 + k, 134, 47 + k, "white")
+    # body
+    spines_along(c, [(108, 30), (96, 38), (82, 48)], 5, every=7, ramp=gold_spine, up=(-0.6, -1), offset=10)
+    body = Part().tube([(112, 28), (96, 40), (80, 54)], [11, 14, 13])
+    paint(c, body, GOLD, line="night", ramp_at=belly, bias=-0.1)
+    # near wing, raised up and back
+    wing(c, (96, 42), (116, 6), [(152, 0), (158, 20), (152, 36), (134, 44), (114, 48)], GOLD, GOLD_WING, sag=0.28)
+    # front leg reaching ahead with claws out
+    arm = Part().tube([(84, 60), (80, 72), (68, 82)], [6, 5, 4])
+    paint(c, arm, GOLD, line="night")
+    for k in (-3, 0, 3):
+        draw_polyline(c, [(66, 82 + k), (62, 84 + k), (60, 87 + k)], "white")
+    # neck and head, head first toward the bottom left
+    neck = [(80, 54), (66, 64), (54, 72), (44, 76)]
+    spines_along(c, neck, 4, every=6, ramp=gold_spine, up=(-0.5, -1), offset=lambda t: 9 - 2 * t)
+    paint(c, Part().tube(neck, [12, 10, 9, 8]), GOLD, ramp_at=belly, bias=-0.1)
+    # plates across the belly
+    for y in range(30, 96):
+        for x in range(40, 120):
+            if c.get(x, y) in GOLD_BELLY[1:] and int(0.84 * x - 0.55 * y) % 5 == 0:
+                c.set(x, y, "gold")
+    horns = Part().tube([(46, 68), (58, 60), (70, 58)], [3.6, 2.4, 0.8])
+    horns.tube([(42, 67), (48, 56), (54, 50)], [3.6, 2.4, 0.8])
+    paint(c, horns, ["umber", "tan", "skin", "white"], line="night")
+    head = Part().ellipsoid(42, 76, 13, 11)
+    head.polygon([(46, 68), (30, 76), (14, 86), (8, 92), (14, 95), (44, 86)], bevel=4, z0=2)
+    paint(c, head, GOLD, line="night", bias=-0.05)
+    jaw = Part().polygon([(44, 87), (32, 93), (26, 97), (42, 97), (50, 89)], bevel=2)
+    paint(c, jaw, GOLD, line="night")
+    fill_poly(c, [(10, 94), (44, 85), (44, 89), (28, 96), (10, 96)], "red")
+    for (tx, ty) in ((14, 93), (18, 92), (22, 91), (26, 89), (30, 88), (34, 87), (38, 86)):
+        c.set(tx, ty, "white")
+        c.set(tx, ty + 1, "white")
+    # fierce eye under a ridge
+    fill_poly(c, [(32, 76), (44, 70), (44, 76), (36, 78)], "night")
+    fill_poly(c, [(35, 75.5), (42.5, 72), (42.5, 75), (37, 76.5)], "red")
+    c.set(40, 74, "yellow")
+    c.set(39, 74, "yellow")
+    draw_line(c, 31, 74, 45, 67, "umber")
+    draw_line(c, 31, 73, 45, 66, "yellow")
+    c.set(13, 89, "night")
+    c.set(14, 89, "night")
+    outline(c, "night")
+    return c
 
 
+# ---------------------------------------------------------------- 11 red brute with poisoned hands
+def brute():
+    c = canvas()
+    cx = 79.5
+    skin = SKIN_R
+    # bare shins and feet under torn trousers
+    for sgn in (-1, 1):
+        shin = Part().tube([(cx + sgn * 17, 80), (cx + sgn * 19, 90)], [7, 6.5], smooth=False)
+        shin.ellipsoid(cx + sgn * 22, 93, 10, 4)
+        paint(c, shin, skin)
+    legs = Part().inflate(poly_pixels([(cx - 26, 60), (cx + 26, 60), (cx + 30, 74), (cx + 29, 86),
+                                       (cx + 25, 83), (cx + 21, 88), (cx + 16, 84), (cx + 11, 87),
+                                       (cx + 6, 84), (cx + 2, 70), (cx - 2, 70), (cx - 6, 84),
+                                       (cx - 11, 87), (cx - 16, 84), (cx - 21, 88), (cx - 25, 83),
+                                       (cx - 29, 86), (cx - 30, 74)]), 7)
+    paint(c, legs, TROUSERS, line="night")
+    draw_line(c, cx - 18, 68, cx - 12, 74, "slate")
+    draw_line(c, cx + 18, 68, cx + 12, 74, "slate")
+    # torso: shoulders, chest, belly
+    torso = Part()
+    torso.inflate(poly_pixels([(cx - 30, 24), (cx + 30, 24), (cx + 28, 48), (cx + 24, 64),
+                               (cx - 24, 64), (cx - 28, 48)]), 10)
+    for sgn in (-1, 1):
+        torso.ellipsoid(cx + sgn * 12, 38, 14, 9, z0=5)
+    torso.ellipsoid(cx, 54, 20, 11, z0=5)
+    paint(c, torso, skin, line="plum", shine="pink")
+    draw_polyline(c, [(cx - 24, 44), (cx - 12, 47), (cx - 1, 44)], "plum")
+    draw_polyline(c, [(cx + 24, 44), (cx + 12, 47), (cx + 1, 44)], "plum")
+    c.set(int(cx), 56, "plum")
+    c.set(int(cx), 57, "plum")
+    # rope belt
+    for x in range(int(cx) - 28, int(cx) + 29):
+        for y in (60, 61, 62):
+            if c.get(x, y) != "black":
+                c.set(x, y, "tan" if (x + y) % 3 else "brown")
+    # arms hanging heavy
+    for sgn in (-1, 1):
+        arm = Part()
+        arm.tube([(cx + sgn * 38, 34), (cx + sgn * 48, 52)], [11, 9], smooth=False)
+        arm.ellipsoid(cx + sgn * 34, 29, 16, 12, z0=3)
+        paint(c, arm, skin, line="plum", shine="pink")
+        fore = Part().tube([(cx + sgn * 48, 52), (cx + sgn * 53, 68)], [9, 10.5], smooth=False)
+        paint(c, fore, skin, line="plum")
+        hand = Part().ellipsoid(cx + sgn * 54, 72, 10, 7)
+        for k in (-6, -2, 2, 6):
+            hand.tube([(cx + sgn * 54 + k, 74), (cx + sgn * 54 + k * 1.1, 82)], [2.8, 2.3], smooth=False)
+        paint(c, hand, skin, line="plum")
+    # head low between the shoulders
+    ear = Part().polygon([(cx - 10, 18), (cx - 20, 12), (cx - 12, 24)], bevel=2)
+    ear.add(ear.mirrored(cx))
+    paint(c, ear, skin, line="plum")
+    head = Part().ellipsoid(cx, 17, 11, 11)
+    head.ellipsoid(cx, 25, 13, 7, z0=2)
+    paint(c, head, skin, line="plum")
+    paint(c, Part().tube([(cx, 7), (cx + 3, 2), (cx + 8, 0)], [3.5, 2.5, 1.2]), ["night", "plum", "umber"], line="night")
+    draw_polyline(c, [(cx - 10, 14), (cx - 3, 16), (cx + 3, 16), (cx + 10, 14)], "plum")
+    for sgn in (-1, 1):
+        flat(c, [(int(cx + sgn * 5) + k, 18) for k in (-1, 0, 1)], "yellow")
+        c.set(int(cx + sgn * 5), 18, "night")
+    paint(c, Part().ellipsoid(cx, 22, 3.5, 2.5), skin)
+    c.set(int(cx - 1), 23, "plum")
+    c.set(int(cx + 1), 23, "plum")
+    draw_line(c, cx - 8, 28, cx + 8, 28, "night")
+    for sgn in (-1, 1):
+        paint(c, Part().tube([(cx + sgn * 7, 28), (cx + sgn * 8, 23)], [1.6, 0.5], smooth=False), BONE, line="night")
+    # green poison over the hands, dripping
+    for sgn in (-1, 1):
+        hx = cx + sgn * 54
+        goo = Part()
+        goo.ellipsoid(hx, 83, 9.5, 2.8)
+        for k, ln in ((-6, 6), (-1, 9), (5, 4)):
+            goo.tube([(hx + k, 84), (hx + k, 84 + ln)], [2.4, 1.2], smooth=False)
+        paint(c, goo, POISON, line="night")
+        for k, yy in ((-6, 94), (5, 92)):
+            paint(c, Part().ellipsoid(hx + k, yy, 1.8, 2.0), POISON)
+        for (gx, gy) in ((hx - 7, 70), (hx + 5, 68), (hx - 1, 74), (hx + 7, 75)):
+            c.set(int(gx), gy, "lime")
+            c.set(int(gx), gy + 1, "green")
+    outline(c, "night")
+    return c
+
+
+# ---------------------------------------------------------------- 12 red monster with a mouth in its belly
 def belly():
     c = canvas()
     cx = 79.5
@@ -547,15 +944,16 @@ def belly():
     paint(c, legs, DEMON_R)
     # round body
     body = Part().ellipsoid(cx, 56, 40, 34)
-    paint(c, body, DEMON_R, line="night", spec="pink")
+    paint(c, body, DEMON_R, line="night")
     # arms with claws raised
     for sgn in (-1, 1):
         arm = Part().tube([(cx + sgn * 34, 44), (cx + sgn * 52, 44), (cx + sgn * 62, 30)], [7, 6.5, 6])
-        arm.ellipsoid(cx + sgn * 63, 26, 7, 6)
-        paint(c, arm, DEMON_R, line="night")
         for k in (-5, 0, 5):
             x0 = cx + sgn * (63 + k)
-            paint(c, Part().tube([(x0, 21), (x0 + sgn * 2, 13), (x0 + sgn * 5, 10)], [1.8, 1.3, 0.5]), BONE, line="night")
+            claw = Part().tube([(x0, 24), (x0 + sgn * 0.5, 16), (x0 - sgn * 2.5, 11)], [2.4, 1.7, 0.6])
+            paint(c, claw, BONE, line="night")
+        paint(c, arm, DEMON_R, line="night")
+        paint(c, Part().ellipsoid(cx + sgn * 63, 26, 8, 6.5), DEMON_R, line="night")
     # small head with horns on top of the body
     head = Part().ellipsoid(cx, 16, 13, 11)
     paint(c, head, DEMON_R, line="night")
@@ -581,19 +979,77 @@ def belly():
     for i in range(6):
         fx = cx - 17.5 + i * 7
         bot = max(y for (x, y) in inner if x == int(fx))
-        fill_poly(c, [(fx - 3, bot + 1), (fx + 3, bot + 1), (fx, bot - 7 + abs(i - 2.5))], "white")
+        fill_poly(c, [(fx - 3, bot + 1), (fx + 3, bot + 1), (fx, bot - 9 + abs(i - 2.5))], "white")
+        draw_line(c, fx + 1, bot, fx, bot - 7 + abs(i - 2.5), "silver")
     outline(c, "night")
     return c
 
 
-# ---------------------------------------------------------------- 14 golem
-ROCK = ["plum", "umber", "brown", "tan"]
+# ---------------------------------------------------------------- 13 red demon wreathed in flame
+def ifrit():
+    c = canvas()
+    cx = 79.5
+    skin = ["plum", "red", "rose"]
+    # the wreath of flame behind him
+    fire(c, [(8, 98, 11, 40, -0.3), (26, 92, 13, 62, -0.25), (48, 84, 12, 74, -0.12),
+             (cx, 70, 22, 72, 0.0), (112, 84, 12, 76, 0.12), (134, 92, 13, 60, 0.22),
+             (152, 98, 11, 44, 0.3), (18, 96, 7, 52, 0.25), (38, 90, 7, 66, 0.2),
+             (122, 90, 7, 68, -0.2), (143, 96, 7, 54, -0.25)])
+    for (ex, ey) in ((14, 30), (40, 8), (118, 6), (146, 26), (30, 44), (132, 40)):
+        flat(c, [(ex, ey), (ex + 1, ey), (ex, ey + 1), (ex + 1, ey + 1)], "orange")
+        c.set(ex, ey, "yellow")
+    # horns
+    for sgn in (-1, 1):
+        horn = Part().tube([(cx + sgn * 7, 14), (cx + sgn * 18, 10), (cx + sgn * 26, 2), (cx + sgn * 24, -6)],
+                           [4.5, 3.6, 2.2, 0.8])
+        paint(c, horn, HORN, line="plum")
+    # torso: shoulders, chest, belly narrowing into the fire
+    torso = Part()
+    torso.inflate(poly_pixels([(cx - 22, 30), (cx + 22, 30), (cx + 16, 54), (cx + 12, 80),
+                               (cx - 12, 80), (cx - 16, 54)]), 9)
+    for sgn in (-1, 1):
+        torso.ellipsoid(cx + sgn * 10, 42, 12, 9, z0=3)
+    paint(c, torso, skin, line="plum", shine="pink")
+    draw_polyline(c, [(cx - 20, 48), (cx - 10, 51), (cx - 1, 47)], "plum")
+    draw_polyline(c, [(cx + 20, 48), (cx + 10, 51), (cx + 1, 47)], "plum")
+    draw_line(c, cx, 36, cx, 76, "plum")
+    for y in (58, 64, 70):
+        draw_line(c, cx - 8, y, cx - 2, y + 1, "plum")
+        draw_line(c, cx + 8, y, cx + 2, y + 1, "plum")
+    # arms raised, fists burning
+    for sgn in (-1, 1):
+        arm = Part()
+        arm.tube([(cx + sgn * 26, 36), (cx + sgn * 42, 38), (cx + sgn * 50, 24), (cx + sgn * 50, 16)],
+                 [8, 7.5, 7, 6.5])
+        arm.ellipsoid(cx + sgn * 25, 34, 11, 9, z0=2)
+        paint(c, arm, skin, line="plum", shine="pink")
+        draw_line(c, cx + sgn * 40, 34, cx + sgn * 44, 30, "plum")
+        fx = cx + sgn * 50
+        paint(c, Part().ellipsoid(fx, 15, 7.5, 6.5), skin, line="plum")
+        fire(c, [(fx, 11, 7, 12, sgn * 0.3), (fx - sgn * 4, 12, 4, 9, -sgn * 0.3)], line="plum")
+    # head
+    head = Part().ellipsoid(cx, 20, 10, 11)
+    head.ellipsoid(cx, 26, 9, 6)
+    paint(c, head, skin, line="plum")
+    fire(c, [(cx - 6, 10, 5, 12, -0.3), (cx + 6, 10, 5, 12, 0.3), (cx, 9, 6, 16, 0.05)])
+    paint(c, Part().ellipsoid(cx, 14, 9, 4), skin)
+    draw_line(c, cx - 9, 16, cx - 2, 19, "plum")
+    draw_line(c, cx + 9, 16, cx + 2, 19, "plum")
+    for sgn in (-1, 1):
+        fill_poly(c, [(cx + sgn * 2, 20), (cx + sgn * 8, 17.5), (cx + sgn * 7, 22), (cx + sgn * 3, 22)], "yellow")
+        c.set(int(cx + sgn * 5), 20, "white")
+    fill_poly(c, [(cx - 6, 26), (cx + 6, 26), (cx + 3, 30), (cx - 3, 30)], "night")
+    for x in (cx - 4, cx + 4):
+        c.set(int(x), 27, "white")
+        c.set(int(x), 28, "white")
+    # flames lapping up over his waist
+    fire(c, [(cx - 34, 98, 11, 30, -0.2), (cx - 14, 98, 12, 38, 0.1), (cx + 8, 98, 11, 34, -0.1),
+             (cx + 28, 98, 12, 30, 0.2)], line="plum")
+    outline(c, "plum")
+    return c
 
 
-def block(c, pts, ramp=ROCK, bevel=3.0, line="plum"):
-    paint(c, Part().polygon(pts, bevel=bevel), ramp, line=line)
-
-
+# ---------------------------------------------------------------- 14 stone golem
 def golem():
     c = canvas()
     cx = 79.5
@@ -658,481 +1114,6 @@ def golem():
             if 0 < k < ln - 1:
                 c.set(int(mx + k), yy - 1, "green" if k % 3 else "moss")
     outline(c, "night")
-    return c
-
-
-# ---------------------------------------------------------------- shared bits
-FIRE = ["red", "orange", "yellow", "white"]
-
-
-def flame_jet(c, pts, r0, r1, seed=0):
-    """A jet of fire along a path, layered red, orange, yellow and white from
-    the outside in, with a ragged edge."""
-    path = spline(pts, 12)
-    n = len(path)
-    layers = []
-    for k, scale in enumerate((1.0, 0.72, 0.46, 0.2)):
-        cells = set()
-        for i, (px, py) in enumerate(path):
-            t = i / (n - 1)
-            wob = math.sin(i * 0.9 + seed) * 0.18 + math.sin(i * 2.3 + seed * 2) * 0.12
-            r = (r0 + (r1 - r0) * t) * scale * (1.0 + wob)
-            if r < 0.6:
-                continue
-            for (x, y) in ellipse_pixels(px, py, r, r):
-                cells.add((x, y))
-        layers.append(cells)
-    for cells, colour in zip(layers, FIRE):
-        flat(c, cells, colour)
-
-
-def flame_tongue(cells, x, y, w, h, curl=0.0):
-    """Adds one tongue of fire: a round base at (x, y) of half-width w,
-    rising h pixels to a point that bends sideways by curl * h."""
-    for yy in range(int(y - h) - 1, int(y + w) + 2):
-        for xx in range(int(x - w - abs(curl) * h) - 2, int(x + w + abs(curl) * h) + 3):
-            if yy >= y:
-                inside = (xx - x) ** 2 + (yy - y) ** 2 <= w * w
-            else:
-                t = (y - yy) / h
-                if t > 1.0:
-                    continue
-                mid = x + curl * h * t * t + w * 0.45 * t * math.sin(t * 4.5 + x * 0.7)
-                inside = abs(xx - mid) <= w * (1.0 - t) ** 0.85
-            if inside and 0 <= xx < W and 0 <= yy < H:
-                cells.add((xx, yy))
-    return cells
-
-
-def fire(c, tongues, line=None, colours=("red", "orange", "yellow")):
-    """Paints a group of flame tongues (x, y, w, h, curl) in layers, the
-    inner layers smaller and lower. line: colour of the edge where the fire
-    lies over the creature."""
-    layers = []
-    for k, scale in enumerate((1.0, 0.74, 0.46)[:len(colours)]):
-        cells = set()
-        for (x, y, w, h, curl) in tongues:
-            flame_tongue(cells, x, y + w * (1 - scale) * 0.8, w * scale, h * scale * (1.0 - 0.1 * k), curl)
-        layers.append(cells)
-    if line is not None:
-        for (x, y) in ring_pixels(layers[0]):
-            if 0 <= x < W and 0 <= y < H and c.get(x, y) != "black":
-                c.set(x, y, line)
-    for cells, colour in zip(layers, colours):
-        flat(c, cells, colour)
-
-
-# ---------------------------------------------------------------- 1 dragon
-SCALE_G = ["slate", "moss", "green", "lime"]
-MEMBRANE_G = ["slate", "olive", "khaki"]
-SPINE = ["plum", "red", "rose"]
-BELLY_Y = ["olive", "khaki", "tan", "skin"]
-
-
-def wing(c, shoulder, wrist, tips, bones, membrane, line="night", sag=0.35, bone_bias=0.0):
-    """A bat wing: an arm from the shoulder to the wrist, finger bones from
-    the wrist to each tip, and a membrane that sags between the tips."""
-    edge = [shoulder]
-    prev = shoulder
-    for i, tip in enumerate(reversed(tips)):
-        mx = (prev[0] + tip[0]) / 2
-        my = (prev[1] + tip[1]) / 2
-        # sag toward the wrist
-        if i > 0:
-            edge.append((mx + (wrist[0] - mx) * sag, my + (wrist[1] - my) * sag))
-        edge.append(tip)
-        prev = tip
-    edge.append(wrist)
-    mem = Part().inflate(poly_pixels(edge), 5)
-    paint(c, mem, membrane, line=line)
-    b = Part()
-    b.tube([shoulder, wrist], [3.2, 2.4], smooth=False)
-    for tip in tips:
-        b.tube([wrist, tip], [1.8, 0.8], smooth=False)
-    paint(c, b, bones, line=line, bias=bone_bias)
-    b2 = Part().ellipsoid(wrist[0], wrist[1], 3, 3)
-    paint(c, b2, bones, bias=bone_bias)
-
-
-def spines_along(c, pts, size, every=6, ramp=SPINE, up=(0, -1), offset=0.0):
-    """Red spikes standing out from the top of a curve; offset lifts their
-    base off the curve (a number or a function of t in 0..1)."""
-    path = spline(pts, 16)
-    acc = 0.0
-    for i in range(1, len(path)):
-        (x0, y0), (x1, y1) = path[i - 1], path[i]
-        acc += math.hypot(x1 - x0, y1 - y0)
-        if acc < every:
-            continue
-        acc = 0.0
-        dx, dy = x1 - x0, y1 - y0
-        ln = math.hypot(dx, dy) or 1.0
-        nx, ny = -dy / ln, dx / ln
-        if nx * up[0] + ny * up[1] < 0:
-            nx, ny = -nx, -ny
-        sz = size(i / len(path)) if callable(size) else size
-        off = offset(i / len(path)) if callable(offset) else offset
-        x1 += nx * off
-        y1 += ny * off
-        base = sz * 0.55
-        tip = (x1 + nx * sz * 1.4 - dx / ln * sz * 0.5, y1 + ny * sz * 1.4 - dy / ln * sz * 0.5)
-        tri = [(x1 - dx / ln * base, y1 - dy / ln * base), tip, (x1 + dx / ln * base, y1 + dy / ln * base)]
-        paint(c, Part().polygon(tri, bevel=1.5), ramp, line="night")
-
-
-def dragon():
-    c = canvas()
-    # far wing
-    wing(c, (96, 40), (90, 4), [(70, 0), (64, 12), (72, 26), (86, 34)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
-    # tail
-    tail_pts = [(118, 66), (136, 76), (150, 86), (158, 80), (156, 68)]
-    spines_along(c, tail_pts, lambda t: 5 - 3 * t, every=7)
-    paint(c, Part().tube(tail_pts, [11, 8, 5, 3, 1.5]), SCALE_G)
-    fill_poly(c, [(152, 68), (159, 58), (160, 70)], "red")
-    # back spines, body, far legs
-    spines_along(c, [(60, 30), (76, 40), (96, 44), (112, 46), (124, 54)], 6, every=7)
-    paint(c, Part().tube([(112, 70), (116, 82), (112, 90)], [8, 6, 5]), SCALE_G, line="night")
-    body = Part().ellipsoid(100, 60, 28, 19)
-    paint(c, body, SCALE_G, line="night",
-          ramp_at=lambda x, y, n: BELLY_Y[1:] if ((x - 94) / 24.0) ** 2 + ((y - 76) / 9.0) ** 2 <= 1 else None)
-    # near wing, big, up over the back
-    wing(c, (92, 44), (112, 4), [(148, 0), (156, 22), (148, 42), (128, 48)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
-    # hind leg and front leg with claws
-    hind = Part().ellipsoid(113, 69, 10, 10)
-    hind.tube([(114, 74), (106, 86), (100, 92)], [7, 5, 4])
-    paint(c, hind, SCALE_G, line="night")
-    front = Part().tube([(82, 62), (74, 76), (70, 90)], [7, 5.5, 4.5])
-    paint(c, front, SCALE_G, line="night")
-    for fx, fy in ((68, 93), (98, 93)):
-        paint(c, Part().ellipsoid(fx, fy, 6, 3), SCALE_G, line="night")
-        for k in (-4, 0, 4):
-            draw_line(c, fx + k - 1, fy + 1, fx + k - 2, fy + 2, "white")
-    # neck to the head, belly plates down the front
-    neck_pts = [(86, 54), (72, 46), (62, 36), (54, 28), (48, 24)]
-    neck = Part().tube(neck_pts, [12, 10, 8, 7.5, 7])
-    paint(c, neck, SCALE_G,
-          ramp_at=lambda x, y, n: BELLY_Y[1:] if n[1] > 0.25 and n[0] < 0.15 and x < 80 else None)
-    for y in range(20, 64):
-        for x in range(40, 84):
-            if c.get(x, y) in BELLY_Y[1:] and (x + y) % 4 == 0:
-                c.set(x, y, "olive")
-    # horns and head
-    hn = Part().tube([(52, 18), (62, 12), (72, 10)], [3, 2, 0.8])
-    paint(c, hn, HORN, line="night")
-    hn2 = Part().tube([(48, 18), (54, 9), (60, 4)], [3, 2, 0.8])
-    paint(c, hn2, HORN, line="night")
-    head = Part().ellipsoid(48, 23, 11, 9)
-    head.polygon([(50, 16), (30, 18), (24, 22), (26, 27), (48, 28)], bevel=4, z0=2)
-    paint(c, head, SCALE_G, line="night")
-    jaw = Part().polygon([(48, 28), (34, 33), (26, 38), (30, 40), (50, 34)], bevel=2.5)
-    paint(c, jaw, SCALE_G, line="night")
-    fill_poly(c, [(27, 28), (46, 28), (46, 31), (34, 32.5), (28, 36)], "red")
-    for tx in (30, 34, 38, 42):
-        c.set(tx, 28, "white")
-    for tx in (31, 35, 39):
-        c.set(tx, 34 - (tx - 31) // 4, "white")
-    flat(c, [(44, 21), (45, 21), (46, 21), (45, 20)], "yellow")
-    c.set(45, 21, "night")
-    c.set(27, 21, "night")
-    draw_line(c, 40, 18, 48, 19, "slate")
-    # fire from the open jaws
-    flame_jet(c, [(27, 31), (18, 32), (8, 34), (-4, 38)], 3.0, 13.0)
-    outline(c, "night")
-    return c
-
-
-# ---------------------------------------------------------------- 2 blue demon
-SKIN_B = ["night", "indigo", "blue", "sky"]
-BATWING = ["night", "plum", "red", "rose"]
-
-
-def demon():
-    c = canvas()
-    cx = 79.5
-    # red bat wings on both sides
-    for sgn in (-1, 1):
-        def m(p):
-            return (cx + sgn * (cx - p[0]), p[1]) if sgn > 0 else p
-        wing(c, m((68, 34)), m((40, 4)), [m((4, 8)), m((2, 34)), m((14, 56)), m((36, 60))],
-             ["plum", "red", "rose"], BATWING, sag=0.3)
-    # tail
-    paint(c, Part().tube([(90, 66), (106, 82), (122, 84), (132, 76)], [3.5, 3, 2.5, 2]), SKIN_B)
-    fill_poly(c, [(128, 78), (136, 68), (138, 80)], "blue")
-    # legs crouched
-    for sgn in (-1, 1):
-        leg = Part().tube([(cx + sgn * 8, 60), (cx + sgn * 20, 72), (cx + sgn * 14, 84), (cx + sgn * 16, 92)],
-                          [7, 6.5, 4.5, 4])
-        paint(c, leg, SKIN_B, line="night")
-        paint(c, Part().ellipsoid(cx + sgn * 18, 93, 6, 2.8), SKIN_B, line="night")
-        for k in (-4, 0, 4):
-            c.set(int(cx + sgn * 18 + k), 95, "white")
-    torso = Part().inflate(poly_pixels([(cx - 16, 28), (cx + 16, 28), (cx + 13, 46), (cx + 9, 62),
-                                        (cx - 9, 62), (cx - 13, 46)]), 8)
-    paint(c, torso, SKIN_B, line="night")
-    draw_line(c, cx, 38, cx, 56, "indigo")
-    for y in (46, 51, 56):
-        draw_line(c, cx - 6, y, cx + 6, y, "indigo")
-    draw_polyline(c, [(cx - 13, 36), (cx - 6, 40), (cx, 37)], "indigo")
-    draw_polyline(c, [(cx + 13, 36), (cx + 6, 40), (cx, 37)], "indigo")
-    # arms with claws
-    for sgn in (-1, 1):
-        arm = Part().tube([(cx + sgn * 16, 31), (cx + sgn * 28, 44), (cx + sgn * 30, 58)], [6, 5, 4.5])
-        arm.ellipsoid(cx + sgn * 16, 31, 7, 6)
-        paint(c, arm, SKIN_B, line="night")
-        hx = cx + sgn * 31
-        for k in (-3, 0, 3):
-            draw_polyline(c, [(hx + k, 61), (hx + k * 1.3, 65), (hx + k * 1.3 - sgn, 67)], "white")
-    # head, ears, horns
-    for sgn in (-1, 1):
-        ear = [(cx + sgn * 8, 18), (cx + sgn * 22, 12), (cx + sgn * 10, 24)]
-        paint(c, Part().polygon(ear, bevel=2), SKIN_B, line="night")
-        horn = Part().tube([(cx + sgn * 6, 12), (cx + sgn * 12, 4), (cx + sgn * 20, 0), (cx + sgn * 26, 2)],
-                           [3.5, 2.8, 1.8, 0.7])
-        paint(c, horn, HORN, line="night")
-    head = Part().ellipsoid(cx, 19, 10, 11)
-    head.ellipsoid(cx, 25, 8, 5)
-    paint(c, head, SKIN_B, line="night")
-    for sgn in (-1, 1):
-        fill_poly(c, [(cx + sgn * 2, 18), (cx + sgn * 8, 15), (cx + sgn * 7, 20), (cx + sgn * 3, 20)], "yellow")
-        c.set(int(cx + sgn * 5), 18, "red")
-    draw_line(c, cx - 5, 25, cx + 5, 25, "night")
-    c.set(int(cx - 4), 26, "white")
-    c.set(int(cx + 4), 26, "white")
-    outline(c, "night")
-    return c
-
-
-# ---------------------------------------------------------------- 5 sea serpent
-SERPENT = ["indigo", "navy", "blue", "sky"]
-SERPENT_BELLY = ["navy", "cyan", "lilac"]
-FIN = ["night", "indigo", "navy", "cyan"]
-
-
-def fin_along(c, pts, height, every=5, ramp=FIN, up=(0, -1), offset=0.0):
-    """A spiny fin standing on a curve (its base lifted by offset from the
-    curve): a web with a ray to every tip."""
-    path = spline(pts, 16)
-    base = []
-    outer = []
-    rays = []
-    acc = every * 0.5
-    for i in range(1, len(path)):
-        (x0, y0), (x1, y1) = path[i - 1], path[i]
-        dx, dy = x1 - x0, y1 - y0
-        ln = math.hypot(dx, dy) or 1.0
-        nx, ny = -dy / ln, dx / ln
-        if nx * up[0] + ny * up[1] < 0:
-            nx, ny = -nx, -ny
-        t = i / len(path)
-        hgt = height(t) if callable(height) else height
-        off = offset(t) if callable(offset) else offset
-        bx, by = x1 + nx * off, y1 + ny * off
-        base.append((bx, by))
-        acc += ln
-        if acc >= every:
-            acc = 0.0
-            tip = (bx + nx * hgt * 1.2 + dx / ln * 2.5, by + ny * hgt * 1.2 + dy / ln * 2.5)
-            outer.append(tip)
-            rays.append(((bx, by), tip))
-        else:
-            outer.append((bx + nx * hgt * 0.55, by + ny * hgt * 0.55)) if acc > every * 0.45 and acc - ln <= every * 0.45 else None
-    if len(rays) < 2:
-        return
-    poly = base + list(reversed(outer))
-    web = Part().inflate(poly_pixels(poly), 3)
-    paint(c, web, ramp, line="night")
-    for (b, tip) in rays:
-        draw_line(c, b[0], b[1], tip[0], tip[1], ramp[-1])
-
-
-def serpent():
-    c = canvas()
-    # the tail coil far behind, on the right
-    tail = [(110, 98), (124, 80), (140, 72), (153, 76), (157, 88), (149, 94)]
-    fin_along(c, tail[:4], 5, every=6, offset=lambda t: 8 - 2 * t)
-    paint(c, Part().tube(tail, [11, 10, 8, 5.5, 3.5, 1.5]), SERPENT, spec="cyan")
-    fill_poly(c, [(147, 92), (136, 86), (139, 97)], "cyan")
-    # a hump of the body arching out of the deep
-    hump = [(128, 98), (122, 70), (106, 50), (86, 50), (74, 70), (70, 98)]
-    fin_along(c, hump[1:5], 6, every=5, offset=11)
-    belly_hump = lambda x, y, n: SERPENT_BELLY if (n[1] > 0.4 and 0.15 > n[0] * (x - 96) / 30 > -0.9 and y > 58) else None
-    paint(c, Part().tube(hump, [13, 13, 13, 13, 13, 14]), SERPENT, line="night", ramp_at=belly_hump, spec="cyan")
-    # the neck rising on the left to the head
-    neck = [(54, 100), (44, 78), (40, 56), (46, 38), (42, 24)]
-    fin_along(c, neck[1:], lambda t: 6 + 3 * t, every=5, up=(1, -0.2), offset=lambda t: 12 - 2 * t)
-    belly_neck = lambda x, y, n: SERPENT_BELLY if n[0] < -0.45 else None
-    paint(c, Part().tube(neck, [15, 14, 13, 11, 10]), SERPENT, line="night", ramp_at=belly_neck, spec="cyan")
-    # belly plates
-    for y in range(26, 96, 4):
-        for x in range(24, 60):
-            if c.get(x, y) in SERPENT_BELLY and c.get(x - 1, y) in SERPENT_BELLY:
-                c.set(x, y, "navy")
-    for y in range(54, 96):
-        for x in range(70, 130):
-            if c.get(x, y) in SERPENT_BELLY and (x - 96) ** 2 + (y - 96) ** 2 > 0 and \
-                    int(math.degrees(math.atan2(y - 72, x - 96))) % 14 == 0:
-                c.set(x, y, "navy")
-    # rows of scales catching the light
-    for y in range(H):
-        for x in range(W):
-            if c.get(x, y) == "blue" and (x + 2 * y) % 8 == 0 and (x - 2 * y) % 8 == 4:
-                c.set(x, y, "navy")
-                if c.get(x + 1, y - 1) == "blue":
-                    c.set(x + 1, y - 1, "sky")
-    # head facing left, jaws open
-    crest = Part().polygon([(50, 8), (62, 0), (58, 10), (70, 6), (62, 16), (72, 16), (58, 24), (50, 22)], bevel=2)
-    paint(c, crest, FIN, line="night")
-    head = Part().ellipsoid(44, 17, 14, 11)
-    head.polygon([(46, 8), (20, 10), (8, 14), (10, 20), (46, 23)], bevel=4, z0=2)
-    paint(c, head, SERPENT, line="night", spec="cyan")
-    jaw = Part().polygon([(44, 24), (24, 28), (10, 32), (14, 36), (42, 32)], bevel=2.5)
-    paint(c, jaw, SERPENT, line="night")
-    fill_poly(c, [(11, 20), (44, 22), (42, 26), (24, 27.5), (11, 31)], "plum")
-    fill_poly(c, [(18, 26), (36, 25), (30, 28), (18, 29)], "red")
-    for tx in (13, 17, 21, 25, 29, 33, 37):
-        c.set(tx, 21, "white")
-        c.set(tx, 22, "white")
-    for tx in (15, 20, 25, 30):
-        c.set(tx, 29 - (tx - 15) // 8, "white")
-        c.set(tx, 28 - (tx - 15) // 8, "white")
-    # whiskers and eye
-    draw_polyline(c, [(10, 15), (5, 12), (2, 14), (0, 10)], "cyan")
-    draw_polyline(c, [(16, 33), (10, 40), (6, 46), (1, 48)], "cyan")
-    fill_poly(c, [(36, 12), (43, 11), (42, 15), (37, 15)], "yellow")
-    c.set(40, 13, "night")
-    c.set(40, 14, "night")
-    draw_line(c, 34, 10, 46, 8, "indigo")
-    c.set(12, 13, "night")
-    outline(c, "night")
-    return c
-
-
-# ---------------------------------------------------------------- 10 golden dragon
-GOLD = ["umber", "gold", "tan", "yellow"]
-GOLD_WING = ["olive", "gold", "tan", "skin"]
-GOLD_BELLY = ["gold", "tan", "skin"]
-
-
-def bahamut():
-    c = canvas()
-    gold_spine = ["olive", "gold", "yellow"]
-    belly = lambda x, y, n: GOLD_BELLY if (n[1] > 0.3 and n[0] > 0.05) else None
-    # rush lines along the dive
-    for (x0, y0, ln) in ((122, 70, 22), (134, 62, 16), (104, 80, 14), (140, 80, 12)):
-        draw_line(c, x0, y0, x0 + ln, y0 - ln * 0.62, "lilac")
-    # far wing, raised up and forward
-    wing(c, (88, 42), (70, 8), [(38, 0), (26, 14), (34, 28), (54, 34)], GOLD, GOLD_WING, sag=0.3)
-    # tail streaming up to the top right
-    tail = [(108, 30), (126, 18), (140, 12), (152, 5), (160, 0)]
-    spines_along(c, tail[:4], 4, every=7, ramp=gold_spine, up=(-0.4, -1), offset=lambda t: 9 - 5 * t)
-    paint(c, Part().tube(tail, [11, 8, 6, 4, 2]), GOLD, bias=-0.1)
-    # hind leg tucked back
-    paint(c, Part().tube([(106, 40), (118, 48), (128, 46)], [6, 5, 4]), GOLD, line="night")
-    for k in (-2, 0, 2):
-        draw_line(c, 131, 46 + k, 134, 47 + k, "white")
-    # body
-    spines_along(c, [(108, 30), (96, 38), (82, 48)], 5, every=7, ramp=gold_spine, up=(-0.6, -1), offset=10)
-    body = Part().tube([(112, 28), (96, 40), (80, 54)], [11, 14, 13])
-    paint(c, body, GOLD, line="night", ramp_at=belly, bias=-0.1)
-    # near wing, raised up and back
-    wing(c, (96, 42), (116, 6), [(152, 0), (158, 20), (152, 36), (134, 44), (114, 48)], GOLD, GOLD_WING, sag=0.28)
-    # front leg reaching ahead with claws out
-    arm = Part().tube([(84, 60), (80, 72), (68, 82)], [6, 5, 4])
-    paint(c, arm, GOLD, line="night")
-    for k in (-3, 0, 3):
-        draw_polyline(c, [(66, 82 + k), (62, 84 + k), (60, 87 + k)], "white")
-    # neck and head, head first toward the bottom left
-    neck = [(80, 54), (66, 64), (54, 72), (44, 76)]
-    spines_along(c, neck, 4, every=6, ramp=gold_spine, up=(-0.5, -1), offset=lambda t: 9 - 2 * t)
-    paint(c, Part().tube(neck, [12, 10, 9, 8]), GOLD, ramp_at=belly, bias=-0.1)
-    # plates across the belly
-    for y in range(30, 96):
-        for x in range(40, 120):
-            if c.get(x, y) in GOLD_BELLY[1:] and int(0.84 * x - 0.55 * y) % 5 == 0:
-                c.set(x, y, "gold")
-    horns = Part().tube([(44, 70), (56, 62), (66, 60)], [3.2, 2.2, 0.8])
-    horns.tube([(40, 70), (46, 60), (52, 54)], [3.2, 2.2, 0.8])
-    paint(c, horns, ["umber", "tan", "skin", "white"], line="night")
-    head = Part().ellipsoid(40, 77, 11, 9)
-    head.polygon([(44, 70), (30, 77), (18, 86), (12, 92), (18, 94), (42, 86)], bevel=4, z0=2)
-    paint(c, head, GOLD, line="night", bias=-0.05)
-    jaw = Part().polygon([(42, 86), (32, 92), (26, 96), (40, 96), (48, 88)], bevel=2)
-    paint(c, jaw, GOLD, line="night")
-    fill_poly(c, [(14, 93), (42, 85), (42, 88), (28, 96), (14, 96)], "red")
-    for (tx, ty) in ((18, 92), (22, 91), (26, 89), (30, 88), (34, 87)):
-        c.set(tx, ty, "white")
-        c.set(tx, ty + 1, "white")
-    # fierce eye under a ridge
-    fill_poly(c, [(34, 74), (40, 72), (39, 76), (35, 76)], "red")
-    c.set(37, 74, "white")
-    draw_line(c, 32, 72, 42, 69, "umber")
-    c.set(17, 88, "night")
-    c.set(18, 88, "night")
-    outline(c, "night")
-    return c
-
-
-# ---------------------------------------------------------------- 13 fire demon
-def ifrit():
-    c = canvas()
-    cx = 79.5
-    skin = ["plum", "red", "rose"]
-    # the wreath of flame behind him
-    fire(c, [(8, 98, 11, 40, -0.3), (26, 92, 13, 62, -0.25), (48, 84, 12, 74, -0.12),
-             (cx, 70, 22, 72, 0.0), (112, 84, 12, 76, 0.12), (134, 92, 13, 60, 0.22),
-             (152, 98, 11, 44, 0.3), (18, 96, 7, 52, 0.25), (38, 90, 7, 66, 0.2),
-             (122, 90, 7, 68, -0.2), (143, 96, 7, 54, -0.25)])
-    for (ex, ey) in ((14, 30), (40, 8), (118, 6), (146, 26), (30, 44), (132, 40)):
-        flat(c, [(ex, ey), (ex + 1, ey), (ex, ey + 1), (ex + 1, ey + 1)], "orange")
-        c.set(ex, ey, "yellow")
-    # horns
-    for sgn in (-1, 1):
-        horn = Part().tube([(cx + sgn * 7, 14), (cx + sgn * 18, 10), (cx + sgn * 26, 2), (cx + sgn * 24, -6)],
-                           [4.5, 3.6, 2.2, 0.8])
-        paint(c, horn, HORN, line="plum")
-    # torso: shoulders, chest, belly narrowing into the fire
-    torso = Part()
-    torso.inflate(poly_pixels([(cx - 22, 30), (cx + 22, 30), (cx + 16, 54), (cx + 12, 80),
-                               (cx - 12, 80), (cx - 16, 54)]), 9)
-    for sgn in (-1, 1):
-        torso.ellipsoid(cx + sgn * 10, 42, 12, 9, z0=3)
-    paint(c, torso, skin, line="plum", spec="pink")
-    draw_polyline(c, [(cx - 20, 48), (cx - 10, 51), (cx - 1, 47)], "plum")
-    draw_polyline(c, [(cx + 20, 48), (cx + 10, 51), (cx + 1, 47)], "plum")
-    draw_line(c, cx, 36, cx, 76, "plum")
-    for y in (58, 64, 70):
-        draw_line(c, cx - 8, y, cx - 2, y + 1, "plum")
-        draw_line(c, cx + 8, y, cx + 2, y + 1, "plum")
-    # arms raised, fists burning
-    for sgn in (-1, 1):
-        arm = Part()
-        arm.tube([(cx + sgn * 26, 36), (cx + sgn * 42, 38), (cx + sgn * 50, 24), (cx + sgn * 50, 16)],
-                 [8, 7.5, 7, 6.5])
-        arm.ellipsoid(cx + sgn * 25, 34, 11, 9, z0=2)
-        paint(c, arm, skin, line="plum", spec="pink")
-        draw_line(c, cx + sgn * 40, 34, cx + sgn * 44, 30, "plum")
-        fx = cx + sgn * 50
-        paint(c, Part().ellipsoid(fx, 15, 7.5, 6.5), skin, line="plum")
-        fire(c, [(fx, 11, 7, 12, sgn * 0.3), (fx - sgn * 4, 12, 4, 9, -sgn * 0.3)], line="plum")
-    # head
-    head = Part().ellipsoid(cx, 20, 10, 11)
-    head.ellipsoid(cx, 26, 9, 6)
-    paint(c, head, skin, line="plum")
-    fire(c, [(cx - 6, 10, 5, 12, -0.3), (cx + 6, 10, 5, 12, 0.3), (cx, 9, 6, 16, 0.05)])
-    paint(c, Part().ellipsoid(cx, 14, 9, 4), skin)
-    draw_line(c, cx - 9, 16, cx - 2, 19, "plum")
-    draw_line(c, cx + 9, 16, cx + 2, 19, "plum")
-    for sgn in (-1, 1):
-        fill_poly(c, [(cx + sgn * 2, 20), (cx + sgn * 8, 17.5), (cx + sgn * 7, 22), (cx + sgn * 3, 22)], "yellow")
-        c.set(int(cx + sgn * 5), 20, "white")
-    fill_poly(c, [(cx - 6, 26), (cx + 6, 26), (cx + 3, 30), (cx - 3, 30)], "night")
-    for x in (cx - 4, cx + 4):
-        c.set(int(x), 27, "white")
-        c.set(int(x), 28, "white")
-    # flames lapping up over his waist
-    fire(c, [(cx - 34, 98, 11, 30, -0.2), (cx - 14, 98, 12, 38, 0.1), (cx + 8, 98, 11, 34, -0.1),
-             (cx + 28, 98, 12, 30, 0.2)], line="plum")
-    outline(c, "plum")
     return c
 
 

@@ -3,10 +3,12 @@
 A creature is built from parts. A Part is a set of pixels that also carries a
 surface height and a normal for every pixel, so it can be shaded with light
 from the top left. Parts are made from ellipsoids, tubes (chains of spheres
-along a curve, for necks, tails, limbs, horns) and bevelled polygons. Each part
+along a curve, for necks, tails, limbs, horns), bevelled polygons and
+"inflated" silhouettes (any flat shape blown up into a rounded volume by its
+distance from the edge). Each part
 is painted onto a pixelart.Canvas with a ramp of palette colours (dark to
-light); a part may draw a one-pixel dark line where it overlaps parts painted
-before it. When the whole creature is painted, outline() wraps its silhouette
+light), with optional ordered dithering between bands; a part may draw a
+one-pixel dark line where it overlaps parts painted before it. When the whole creature is painted, outline() wraps its silhouette
 in a one-pixel dark line. The background is always pure black, so creatures
 use "night" for their darkest holes, never "black".
 
@@ -28,22 +30,6 @@ _BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
 
 def bayer(x, y):
     return (_BAYER[y & 3][x & 3] + 0.5) / 16.0
-
-
-# The dark line colour that goes with each palette colour (used by outlines
-# that follow the colour they wrap).
-DARKER = {
-    "white": "silver", "lilac": "silver", "silver": "grey", "grey": "stone",
-    "stone": "dark", "dark": "slate", "slate": "night",
-    "cyan": "navy", "sky": "navy", "blue": "indigo", "navy": "indigo",
-    "indigo": "night", "night": "night",
-    "lime": "moss", "green": "moss", "teal": "slate", "moss": "slate",
-    "khaki": "olive", "olive": "night",
-    "yellow": "gold", "tan": "brown", "skin": "brown", "orange": "red",
-    "gold": "olive", "brown": "umber", "umber": "plum",
-    "rose": "red", "red": "plum", "pink": "purple", "purple": "plum",
-    "plum": "night",
-}
 
 
 def spline(points, steps=8):
@@ -378,7 +364,7 @@ def intensity(n, light=LIGHT, ambient=0.18):
     return ambient + (1.0 - ambient) * max(0.0, d)
 
 
-def paint(canvas, part, ramp, line=None, dither=0.0, bias=0.0, spec=None,
+def paint(canvas, part, ramp, line=None, dither=0.0, bias=0.0, shine=None,
           ramp_at=None, light=LIGHT, contrast=1.0):
     """Shades the part onto the canvas with the ramp (dark to light).
 
@@ -387,7 +373,7 @@ def paint(canvas, part, ramp, line=None, dither=0.0, bias=0.0, spec=None,
     over the black background is left to outline().
     dither: 0 for clean bands, up to 1 for ordered dithering between bands.
     bias: moves every pixel toward lighter (+) or darker (-) bands.
-    spec: colour for the small shine where the surface faces the light.
+    shine: colour for the small shine where the surface faces the light.
     ramp_at: optional function (x, y, normal) -> ramp, to recolour regions
     (a lighter belly, a stripe) while keeping the shading.
     """
@@ -414,10 +400,10 @@ def paint(canvas, part, ramp, line=None, dither=0.0, bias=0.0, spec=None,
         lvl = int(math.floor(f))
         lvl = max(0, min(k - 1, lvl))
         colour = r[lvl]
-        if spec is not None:
+        if shine is not None:
             d = n[0] * light[0] + n[1] * light[1] + n[2] * light[2]
             if d > 0.985:
-                colour = spec
+                colour = shine
         canvas.set(x, y, colour)
 
 
@@ -426,13 +412,9 @@ def flat(canvas, cells, colour):
         canvas.set(x, y, colour)
 
 
-def outline(canvas, colour="night", follow=False, diagonal=False):
-    """Wraps everything that is not background in a one-pixel line.
-
-    follow=True picks, for each line pixel, the darker partner (DARKER) of the
-    creature colour next to it, so the line follows the local hue; otherwise
-    the line is one colour.
-    """
+def outline(canvas, colour="night", diagonal=False):
+    """Wraps everything that is not background in a one-pixel line of the
+    given colour (4-neighbours, or 8 with diagonal=True)."""
     w, h = canvas.width, canvas.height
     todo = []
     dirs = ((1, 0), (-1, 0), (0, 1), (0, -1))
@@ -442,44 +424,13 @@ def outline(canvas, colour="night", follow=False, diagonal=False):
         for x in range(w):
             if canvas.get(x, y) != BG:
                 continue
-            near = None
             for dx, dy in dirs:
                 xx, yy = x + dx, y + dy
                 if 0 <= xx < w and 0 <= yy < h and canvas.get(xx, yy) != BG:
-                    near = canvas.get(xx, yy)
+                    todo.append((x, y))
                     break
-            if near is not None:
-                todo.append((x, y, near))
-    for x, y, near in todo:
-        if follow:
-            c = DARKER.get(near, colour)
-            c2 = DARKER.get(c, c)
-            canvas.set(x, y, c2 if c2 not in ("black",) else colour)
-        else:
-            canvas.set(x, y, colour)
-
-
-def clean_strays(canvas, keep=()):
-    """Removes single creature pixels with no creature neighbour (orthogonal)."""
-    w, h = canvas.width, canvas.height
-    for y in range(h):
-        for x in range(w):
-            c = canvas.get(x, y)
-            if c == BG or c in keep:
-                continue
-            alone = True
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                xx, yy = x + dx, y + dy
-                if 0 <= xx < w and 0 <= yy < h and canvas.get(xx, yy) != BG:
-                    alone = False
-                    break
-            if alone:
-                canvas.set(x, y, BG)
-
-
-def dots(canvas, cells, colour):
-    for (x, y) in cells:
-        canvas.set(int(round(x)), int(round(y)), colour)
+    for x, y in todo:
+        canvas.set(x, y, colour)
 
 
 def draw_line(canvas, x0, y0, x1, y1, colour):
@@ -498,10 +449,6 @@ def fill_ellipse(canvas, cx, cy, rx, ry, colour):
 
 def fill_poly(canvas, pts, colour):
     flat(canvas, poly_pixels(pts, canvas.width, canvas.height), colour)
-
-
-def mirror_pts(pts, axis=79.5):
-    return [(2 * axis - x, y) for (x, y) in pts]
 
 
 def ring_pixels(cells, diagonal=False):
