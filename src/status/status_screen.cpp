@@ -123,6 +123,7 @@ void StatusScreen::OpenItemList() {
     Label19.SetText("アイテム");
     WriteItemList();
     game_.statusValues.ListMode = kItemList;
+    Pic1.SetTop(kFirstRow);
 }
 
 void StatusScreen::WriteItemList() {
@@ -135,6 +136,8 @@ void StatusScreen::OpenSpellList() {
     for (int spell = 1; spell <= 5; ++spell)
         Row(spell)->SetText(s.SpellTable[spell].Learned == 1 ? s.SpellTable[spell].Name : std::string());
     game_.statusValues.ListMode = kSpellList;
+    // A list always opens on its first row, also when chosen from "魔法" one row lower.
+    Pic1.SetTop(kFirstRow);
 }
 
 void StatusScreen::ShowMainMenu() {
