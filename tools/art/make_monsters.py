@@ -735,11 +735,11 @@ def boss():
         draw_line(c, 159 - hx, hy - 6 + t, 157 - hx, hy + 5 - t, "brown")
     # a shaggy mane of spikes behind the head
     pts = []
-    n = 26
+    n = 30
     for i in range(n + 1):
         a = math.radians(160 + i * (220 / n))
-        r = 52 if i % 2 == 0 else 36
-        pts.append((cx + math.cos(a) * r * 1.35, 50 - math.sin(a) * r * 0.95))
+        r = 54 if i % 2 == 0 else 38
+        pts.append((cx + math.cos(a) * r * 1.5, 48 - math.sin(a) * r))
     pts = [(x, y) for (x, y) in pts]
     mane = Part().inflate(poly_pixels(pts + [(cx, 60)]), 6)
     mane.cut([(x, y) for (x, y) in list(mane.px) if y < 24])

@@ -5,11 +5,11 @@ surface height and a normal for every pixel, so it can be shaded with light
 from the top left. Parts are made from ellipsoids, tubes (chains of spheres
 along a curve, for necks, tails, limbs, horns), bevelled polygons and
 "inflated" silhouettes (any flat shape blown up into a rounded volume by its
-distance from the edge). Each part
-is painted onto a pixelart.Canvas with a ramp of palette colours (dark to
-light), with optional ordered dithering between bands; a part may draw a
-one-pixel dark line where it overlaps parts painted before it. When the whole creature is painted, outline() wraps its silhouette
-in a one-pixel dark line. The background is always pure black, so creatures
+distance from the edge). Each part is painted onto a pixelart.Canvas with a
+ramp of palette colours (dark to light), with optional ordered dithering
+between bands; a part may draw a one-pixel dark line where it overlaps parts
+painted before it. When the whole creature is painted, outline() wraps its
+silhouette in a one-pixel dark line. The background is always pure black, so creatures
 use "night" for their darkest holes, never "black".
 
 Everything here is plain arithmetic on integers and floats with a fixed order
