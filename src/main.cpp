@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "game/data_dir.h"
 #include "game/game.h"
 #include "game/options.h"
 #include "platform/sdl/sdl_platform.h"
@@ -38,10 +39,15 @@ int main(int argc, char** argv) {
         session.volume = opt.volume;
         session.quitAfterFirstFrame = opt.quitAfterFirstFrame;
         platform::SdlSession sdl(session);
-        ui::Pictures pictures = sdl.LoadPictures(sdl.BasePath() / "pictures");
+        // The data lies beside the program in a build tree, or in ../share/veldane when installed.
+        std::filesystem::path data = FindDataDir(sdl.BasePath()).value_or(sdl.BasePath());
+        if (!std::filesystem::exists(data / "MAP.TXT"))
+            std::fprintf(stderr, "veldane: %s is missing: the world will be empty. Rebuild or reinstall the game.\n",
+                         (data / "MAP.TXT").string().c_str());
+        ui::Pictures pictures = sdl.LoadPictures(data / "pictures");
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
-        Game game(app, sdl.Sound(), pictures, sdl.BasePath(), opt.seed.value_or(Random::SeedFromClock()));
+        Game game(app, sdl.Sound(), pictures, data, opt.seed.value_or(Random::SeedFromClock()));
         game.Start();
         return sdl.Run(app);
     } catch (const platform::StartupError& e) {
