@@ -1,11 +1,116 @@
 #include "battle/battle_screen.h"
 
+#include "core/rules.h"
+#include "field/field_screen.h"
+#include "ui/keys.h"
+
 namespace veldane {
 
-BattleScreen::BattleScreen(Game& game) : ui::Screen(game.App(), ui::WindowKind::Main), game_(game) {}
+namespace {
+const ui::Font kLabelFont{ui::FontFace::PGothic, 12, true};
+}  // namespace
 
-void BattleScreen::OnLoad() {}
+int32_t BlowDamage(int32_t power, int32_t bonus, int32_t defence) {
+    const int32_t n = 5 * (power + bonus) - defence;
+    int32_t damage = n / 5;
+    if (n % 5 != 0 && n < 0) --damage;  // rounds down below zero too
+    return damage < 1 ? 1 : damage;
+}
 
-void BattleScreen::OnKeyDown(int) {}
+BattleScreen::BattleScreen(Game& game)
+    : ui::Screen(game.App(), ui::WindowKind::Main),
+      Tmr1(*this, [this] { WindowShakeTick(); }),
+      tmr2(*this, [this] { PictureShakeTick(); }),
+      tmr3(*this, [this] { WhiteFlashTick(); }),
+      tmr4(*this, [this] { RedFlashTick(); }),
+      game_(game) {
+    SetCaption("Form1");
+    SetBackColor(ui::colours::kBlack);
+    for (ui::Label* l : {&Label5, &Lb_LV, &lbl_hp, &Lb_HP, &lbl_mp, &Lb_MP, &lb1, &lb2, &lb3, &lb4, &Label1,
+                         &Label2, &Label3, &Label4}) {
+        l->SetFont(kLabelFont);
+        l->SetForeColor(ui::colours::kWhite);
+        l->SetBackColor(ui::colours::kBlack);
+    }
+    Lb_LV.SetAlignment(ui::Align::Right);
+    Lb_HP.SetAlignment(ui::Align::Centre);
+    Lb_MP.SetAlignment(ui::Align::Centre);
+    Pic1.SetPicture(game_.Pictures().cursorArrow);
+    Pic2.SetAutoSize(true);
+    Line1.SetVisible(false);
+}
+
+void BattleScreen::OnLoad() {
+    GameState& s = State();
+    BattleValues& v = Values();
+    // The roll of 7 that started this fight must not start another on the field.
+    s.EncounterRoll = 0;
+    SetSize(6600, 4200);
+    Pic2.SetVisible(true);
+    const int kind = s.Enemy.Kind;
+    const auto& monsters = game_.Pictures().monsters;
+    if (kind >= 0 && kind < static_cast<int>(monsters.size())) Pic2.SetPicture(monsters[kind]);
+    Pic2Holder.SetSize(Pic2.Width(), Pic2.Height());
+    game_.PlaySound("sound\\battle", false);
+    ShowHeroValues();
+    Label1.SetText(s.Enemy.Name + "が現れた！");
+    Label2.SetText("コマンドを選択してください");
+    ClearLines(3);
+    // An effect cut off by the end of the last battle starts over from its first step.
+    v.ScreenFxStep = 0;
+    v.PictureFxStep = 0;
+    CentreOnDesktop();
+}
+
+void BattleScreen::OnKeyDown(int vk) {
+    namespace keys = ui::keys;
+    const BattleValues& v = Values();
+    switch (v.Phase) {
+        case 0: CommandMenuKey(vk); return;
+        case 11: ItemMenuKey(vk); return;
+        case 12: MagicMenuKey(vk); return;
+        default: break;
+    }
+    if (vk != keys::kSpace) return;
+    switch (v.Phase) {
+        case 1: EnemyTurn(); break;
+        case 2: BackToCommands(); break;
+        case 3: ReturnToField(); break;
+        case 4: ShowDeath(); break;
+        case 5: WakeInTown(); break;
+        case 6: LevelUpJingle(); break;
+        case 7: RaiseMaxHP(); break;
+        case 8: ShowMaxMP(); break;
+        case 9: ShowStrength(); break;
+        case 10: ShowStamina(); break;
+        case 13: LearnSpell(); break;
+        case 14: GiveRewards(); break;
+        default: break;
+    }
+}
+
+ui::Label& BattleScreen::MessageLine(int line) {
+    switch (line) {
+        case 1: return Label1;
+        case 2: return Label2;
+        case 3: return Label3;
+        default: return Label4;
+    }
+}
+
+void BattleScreen::ClearLines(int from) {
+    for (int line = from; line <= 4; ++line) MessageLine(line).SetText("");
+}
+
+void BattleScreen::ShowHeroValues() {
+    Lb_LV.SetText(std::to_string(State().Level));
+    ShowHP();
+    ShowMP();
+}
+
+void BattleScreen::ShowHP() { Lb_HP.SetText(Fraction(State().HP, State().MaxHP)); }
+void BattleScreen::ShowMP() { Lb_MP.SetText(Fraction(State().MP, State().MaxMP)); }
+
+FieldScreen* BattleScreen::Field() { return game_.Field(); }
 
 }  // namespace veldane

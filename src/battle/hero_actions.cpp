@@ -1,0 +1,349 @@
+// The hero's turn: the command menu, the magic and item menus on the four message
+// lines, and what each action does.
+
+#include <array>
+#include <cmath>
+
+#include "battle/battle_screen.h"
+#include "core/catalogues.h"
+#include "core/rules.h"
+#include "ui/keys.h"
+
+namespace veldane {
+
+namespace {
+
+namespace keys = ui::keys;
+
+// Pic1's Top beside each command.
+constexpr int kCursorAttack = 120;
+constexpr int kCursorMagic = 480;
+constexpr int kCursorItem = 840;
+constexpr int kCursorFlee = 1200;
+constexpr int kCursorStep = 360;
+
+// The spells on the four lines of each page of the magic menu. The field spells 4 and
+// 5 are never offered in battle.
+constexpr std::array<std::array<int, 4>, 2> kMagicPages{{{1, 2, 3, 6}, {7, 8, 9, 10}}};
+
+}  // namespace
+
+// ---- Command menu ----------------------------------------------------------------
+
+void BattleScreen::CommandMenuKey(int vk) {
+    const int top = Pic1.Top();
+    switch (vk) {
+        case keys::kDown:
+            Pic1.SetTop(top == kCursorFlee ? kCursorAttack : top + kCursorStep);
+            break;
+        case keys::kUp:
+            Pic1.SetTop(top == kCursorAttack ? kCursorFlee : top - kCursorStep);
+            break;
+        case keys::kSpace:
+            CarryOutCommand();
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleScreen::CarryOutCommand() {
+    switch (Pic1.Top()) {
+        case kCursorAttack:
+            // The menu stays hidden until the monster's turn is over.
+            Frame1.SetVisible(false);
+            Shape2.SetVisible(false);
+            Values().Phase = 1;
+            HeroAttack();
+            break;
+        case kCursorMagic: OpenMagicMenu(); break;
+        case kCursorItem: OpenItemMenu(); break;
+        case kCursorFlee: Flee(); break;
+        default: break;
+    }
+}
+
+void BattleScreen::HeroAttack() {
+    GameState& s = State();
+    BattleValues& v = Values();
+    const int32_t p = AttackPower(s);
+    const int32_t bonus = static_cast<int32_t>(std::floor(p * game_.Rng().Next() / 2));
+    v.Damage = static_cast<int16_t>(BlowDamage(p, bonus, s.Enemy.Defense));
+    StartPictureShake();
+    Label1.SetText("あなたの攻撃！");
+    Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
+    s.Enemy.HitPoints -= v.Damage;  // may fall below 0
+    v.Phase = 1;
+}
+
+void BattleScreen::Flee() {
+    BattleValues& v = Values();
+    v.FleeRoll = static_cast<int16_t>(game_.Rng().Below(5));
+    // A guardian or the final boss never lets the hero go.
+    if (State().Floor != 0) v.FleeRoll = 4;
+    if (v.FleeRoll < 3) {
+        Label1.SetText("あなたは逃げ出した・・・");
+        Label2.SetText("");
+        v.Phase = 3;
+        v.FleeRoll = 0;
+    } else {
+        Label1.SetText("あなたは逃げようとした！");
+        Label2.SetText("しかし追いつかれてしまった！");
+        v.Phase = 1;
+    }
+}
+
+// ---- Marks on the menu lines -----------------------------------------------------
+
+int BattleScreen::MarkedLine() {
+    for (int line = 1; line <= 4; ++line)
+        if (MessageLine(line).Border()) return line;
+    return 0;
+}
+
+void BattleScreen::Mark(int line) {
+    for (int l = 1; l <= 4; ++l) MessageLine(l).SetBorder(l == line);
+}
+
+void BattleScreen::CancelSubMenu() {
+    BattleValues& v = Values();
+    Mark(0);
+    Label1.SetText("コマンドを選択してください");
+    ClearLines(2);
+    v.MenuPage = 0;
+    v.Phase = 0;
+}
+
+// ---- Magic menu ------------------------------------------------------------------
+
+void BattleScreen::WriteMagicPage(int page) {
+    const GameState& s = State();
+    for (int line = 1; line <= 4; ++line) {
+        const SpellEntry& spell = s.SpellTable[kMagicPages[page][line - 1]];
+        MessageLine(line).SetText(spell.Learned == 1 ? spell.Name : "");
+    }
+}
+
+void BattleScreen::OpenMagicMenu() {
+    Mark(State().SpellTable[1].Learned == 1 ? 1 : 0);
+    WriteMagicPage(0);
+    Values().Phase = 12;
+}
+
+void BattleScreen::MagicMenuKey(int vk) {
+    GameState& s = State();
+    BattleValues& v = Values();
+    if (vk == keys::kV) {
+        CancelSubMenu();
+        return;
+    }
+    const int line = MarkedLine();
+    if (line == 0) return;  // only V leaves a menu without a mark
+    switch (vk) {
+        case keys::kDown:
+            if (line == 4) {
+                if (v.MenuPage == 0) {
+                    WriteMagicPage(1);
+                    Mark(1);
+                    v.MenuPage = 1;
+                }
+            } else {
+                Mark(line + 1);  // empty lines too
+            }
+            break;
+        case keys::kUp:
+            if (line == 1) {
+                if (v.MenuPage == 1) {
+                    WriteMagicPage(0);
+                    Mark(4);
+                    v.MenuPage = 0;
+                }
+            } else {
+                Mark(line - 1);
+            }
+            break;
+        case keys::kSpace: {
+            const int page = v.MenuPage == 1 ? 1 : 0;
+            const int spell = kMagicPages[page][line - 1];
+            const SpellEntry& entry = s.SpellTable[spell];
+            // The mark goes first: casting writes the action's messages on the lines.
+            MessageLine(line).SetBorder(false);
+            if (entry.Learned == 1 && s.MP >= entry.MPCost) {
+                CastBattleSpell(spell);
+                if (page == 1) v.MenuPage = 0;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void BattleScreen::CastBattleSpell(int spell) {
+    GameState& s = State();
+    BattleValues& v = Values();
+    Random& rng = game_.Rng();
+    ClearLines(2);
+    Label1.SetText(s.SpellTable[spell].Name + "を唱えた！");
+    StartWhiteFlash();  // every spell flashes, healing ones too
+    const auto heal = [&](int32_t gain) {
+        v.HPGain = gain;
+        s.HP += v.HPGain;
+        if (s.HP > s.MaxHP) s.HP = s.MaxHP;
+        // The amount drawn, even when less was needed.
+        Label2.SetText("ＨＰが" + std::to_string(v.HPGain) + "回復した");
+        ShowHP();
+    };
+    const auto strike = [&](int32_t damage) {
+        v.Damage = static_cast<int16_t>(damage);
+        Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
+        s.Enemy.HitPoints -= v.Damage;  // the monster's defence does not count
+    };
+    switch (spell) {
+        case 1: heal(25 + rng.Below(11)); break;
+        case 2: heal(70 + rng.Below(21)); break;
+        case 3: heal(500); break;
+        case 6: strike(15 + rng.Below(11)); break;
+        case 7: strike(50 + rng.Below(21)); break;
+        case 8: strike(100 + rng.Below(21)); break;
+        case 9: strike(200 + rng.Below(21)); break;
+        case 10: strike(500 + rng.Below(500)); break;
+        default: break;
+    }
+    s.MP -= s.SpellTable[spell].MPCost;
+    ShowMP();
+    v.Phase = 1;
+}
+
+// ---- Item menu -------------------------------------------------------------------
+
+void BattleScreen::WriteItemPage(int page) {
+    const GameState& s = State();
+    if (page == 0) {
+        for (int line = 1; line <= 4; ++line) MessageLine(line).SetText(SlotName(s, line));
+    } else {
+        Label1.SetText(SlotName(s, 5));
+        ClearLines(2);
+    }
+}
+
+void BattleScreen::OpenItemMenu() {
+    Mark(State().Inventory[1].Held == 1 ? 1 : 0);
+    WriteItemPage(0);
+    Values().Phase = 11;
+}
+
+void BattleScreen::ItemMenuKey(int vk) {
+    const GameState& s = State();
+    BattleValues& v = Values();
+    if (vk == keys::kV) {
+        CancelSubMenu();
+        return;
+    }
+    const int line = MarkedLine();
+    if (line == 0) return;
+    const auto held = [&](int slot) { return s.Inventory[slot].Held == 1; };
+    switch (vk) {
+        case keys::kDown:
+            // The mark never rests on an empty slot.
+            if (line == 4) {
+                if (v.MenuPage == 0 && held(5)) {
+                    WriteItemPage(1);
+                    Mark(1);
+                    v.MenuPage = 1;
+                }
+            } else if (line == 1) {
+                if (v.MenuPage == 0 && held(2)) Mark(2);
+            } else if (held(line + 1)) {
+                Mark(line + 1);
+            }
+            break;
+        case keys::kUp:
+            if (line == 1) {
+                if (v.MenuPage == 1) {
+                    WriteItemPage(0);
+                    Mark(4);
+                    v.MenuPage = 0;
+                }
+            } else {
+                Mark(line - 1);
+            }
+            break;
+        case keys::kSpace: {
+            int slot = line;
+            if (v.MenuPage == 1) {
+                slot = 5;
+                v.MenuPage = 0;
+            }
+            MessageLine(line).SetBorder(false);
+            UseBattleItem(slot);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void BattleScreen::UseBattleItem(int slot) {
+    GameState& s = State();
+    BattleValues& v = Values();
+    Random& rng = game_.Rng();
+    const int32_t item = s.Inventory[slot].ItemId;
+    ClearLines(2);
+    Label1.SetText(ItemName(s, item) + "を使った！");
+    bool usedUp = true;
+    int16_t nextPhase = 1;
+    switch (item) {
+        case kPotion:
+        case kHiPotion:
+            v.HPGain = item == kPotion ? 40 + rng.Below(5) : 120 + rng.Below(11);
+            s.HP += v.HPGain;
+            if (s.HP > s.MaxHP) s.HP = s.MaxHP;
+            Label2.SetText("ＨＰが" + std::to_string(v.HPGain) + "回復した");
+            ShowHP();
+            break;
+        case kEther:
+            // In battle the ether gives back the current MP plus 50.
+            v.MPGain = s.MP + 50;
+            s.MP += v.MPGain;
+            if (s.MP > s.MaxMP) s.MP = s.MaxMP;
+            Label2.SetText("ＭＰが" + std::to_string(v.MPGain) + "回復した");
+            ShowMP();
+            break;
+        case kWarpDoor:
+            if (s.Floor != 0) {
+                Label2.SetText("しかし何も起こらなかった！");
+            } else {
+                Label2.SetText("戦闘から逃げ出した！");
+                nextPhase = 3;
+            }
+            break;
+        case kElixir:
+            s.HP = s.MaxHP;
+            s.MP = s.MaxMP;
+            Label2.SetText("ＨＰとＭＰが全快した！");
+            ShowHP();
+            ShowMP();
+            break;
+        case kKey:
+            Label2.SetText("しかしここでは何も起こらなかった");
+            usedUp = false;
+            break;
+        case kDragonTail:
+            v.Damage = static_cast<int16_t>(50 + rng.Below(11));
+            Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
+            s.Enemy.HitPoints -= v.Damage;
+            usedUp = false;
+            break;
+        default:
+            // No such item: nothing happens and the menu stays.
+            usedUp = false;
+            nextPhase = 11;
+            break;
+    }
+    if (usedUp) EmptySlot(s, slot);
+    v.Phase = nextPhase;
+    CompactInventory(s);
+}
+
+}  // namespace veldane
