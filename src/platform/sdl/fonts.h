@@ -1,0 +1,47 @@
+#pragma once
+// The game's three faces, found with fontconfig and opened with SDL_ttf at the pixel
+// sizes the display scale asks for.
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "ui/types.h"
+
+namespace veldane::platform {
+
+struct FontFile {
+    std::string path;
+    int index = 0;  // the face inside a .ttc collection
+    std::string family;
+};
+
+class FontLibrary {
+public:
+    // Looks the three faces up; throws StartupError naming the package to install when a
+    // face is missing. Needs TTF_Init.
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    const FontFile& FileOf(ui::FontFace face) const;
+
+    // The font at the given size in pixels (already scaled), opened on first use.
+    TTF_Font* Get(ui::FontFace face, int pixels, bool bold);
+    TTF_Font* Get(const ui::Font& font, int scale) {
+        return Get(font.face, ui::FontPixels(font) * scale, font.bold);
+    }
+
+    // Width of text in pixels.
+    static int Width(TTF_Font* font, std::string_view text);
+
+private:
+    FontFile gothic_, pgothic_, serif_;
+    std::map<std::tuple<int, int, bool>, TTF_Font*> open_;
+};
+
+}  // namespace veldane::platform

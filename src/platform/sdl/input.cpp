@@ -1,0 +1,113 @@
+#include "platform/sdl/input.h"
+
+#include "ui/keys.h"
+
+namespace veldane::platform {
+
+namespace keys = ui::keys;
+
+int VirtualKeyFor(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + static_cast<int>(key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + static_cast<int>(key - SDLK_0);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return '1' + static_cast<int>(key - SDLK_KP_1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return keys::kF1 + static_cast<int>(key - SDLK_F1);
+    switch (key) {
+        case SDLK_LEFT: return keys::kLeft;
+        case SDLK_UP: return keys::kUp;
+        case SDLK_RIGHT: return keys::kRight;
+        case SDLK_DOWN: return keys::kDown;
+        case SDLK_SPACE: return keys::kSpace;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER: return keys::kEnter;
+        case SDLK_ESCAPE: return keys::kEscape;
+        case SDLK_TAB: return keys::kTab;
+        case SDLK_BACKSPACE: return keys::kBack;
+        case SDLK_KP_0: return '0';
+        default: return 0;
+    }
+}
+
+int GamepadMapper::ButtonKey(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return keys::kLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return keys::kUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return keys::kRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return keys::kDown;
+        case SDL_CONTROLLER_BUTTON_A: return keys::kSpace;
+        case SDL_CONTROLLER_BUTTON_B: return keys::kV;
+        case SDL_CONTROLLER_BUTTON_Y:
+        case SDL_CONTROLLER_BUTTON_START: return keys::kB;
+        default: return 0;
+    }
+}
+
+int GamepadMapper::AxisMotion(int axis, int value) {
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return 0;
+    int& dir = direction_[axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1];
+    int now = dir;
+    if (value >= kPress) now = 1;
+    else if (value <= -kPress) now = -1;
+    else if (value > -kRelease && value < kRelease) now = 0;
+    // Between the two thresholds the stick keeps the direction it had.
+    if (now == dir) return 0;
+    dir = now;
+    if (now == 0) return 0;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) return now < 0 ? keys::kLeft : keys::kRight;
+    return now < 0 ? keys::kUp : keys::kDown;
+}
+
+Controllers::~Controllers() {
+    for (auto& [id, c] : open_) SDL_GameControllerClose(c);
+}
+
+bool Controllers::HandleDeviceEvent(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+            SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+            if (open_.count(id)) SDL_GameControllerClose(c);
+            else open_[id] = c;
+        }
+        return true;
+    }
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (auto it = open_.find(e.cdevice.which); it != open_.end()) {
+            SDL_GameControllerClose(it->second);
+            open_.erase(it);
+        }
+        return true;
+    }
+    return false;
+}
+
+int Controllers::KeyDown(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERBUTTONDOWN) return GamepadMapper::ButtonKey(e.cbutton.button);
+    if (e.type == SDL_CONTROLLERAXISMOTION) return mapper_.AxisMotion(e.caxis.axis, e.caxis.value);
+    return 0;
+}
+
+int Controllers::KeyUp(const SDL_Event& e) const {
+    if (e.type == SDL_CONTROLLERBUTTONUP) return GamepadMapper::ButtonKey(e.cbutton.button);
+    return 0;
+}
+
+std::vector<int> Controllers::HeldKeys() const {
+    std::vector<int> held;
+    for (auto& [id, c] : open_)
+        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+            if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)))
+                if (int vk = GamepadMapper::ButtonKey(b)) held.push_back(vk);
+    return held;
+}
+
+std::vector<int> HeldKeyboardKeys() {
+    std::vector<int> held;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (int sc = 0; sc < count; ++sc)
+        if (state[sc])
+            if (int vk = VirtualKeyFor(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc)))) held.push_back(vk);
+    return held;
+}
+
+}  // namespace veldane::platform

@@ -1,0 +1,57 @@
+#pragma once
+// Keyboard and gamepad events as the virtual key codes the screens know.
+
+#include <SDL.h>
+
+#include <map>
+#include <vector>
+
+namespace veldane::platform {
+
+// The virtual key code of a key, or 0 for a key the game does not use.
+int VirtualKeyFor(SDL_Keycode key);
+
+// Gamepad to keys: d-pad and left stick as arrows, A as Space (confirm), B as "V"
+// (cancel), Y or Start as "B" (status screen).
+class GamepadMapper {
+public:
+    // A stick counts as pushed beyond kPress and as back in the centre below kRelease.
+    static constexpr int kPress = 16000;
+    static constexpr int kRelease = 8000;
+
+    // The key of a button (SDL_GameControllerButton), or 0.
+    static int ButtonKey(int button);
+    // A stick movement (SDL_GameControllerAxis, value -32768..32767): the arrow key for a
+    // push past the threshold, once per push; 0 for anything else.
+    int AxisMotion(int axis, int value);
+
+private:
+    int direction_[2] = {0, 0};  // left stick x and y: -1, 0 or 1
+};
+
+// The game controllers plugged in, opened as they come and closed as they go.
+class Controllers {
+public:
+    Controllers() = default;
+    ~Controllers();
+    Controllers(const Controllers&) = delete;
+    Controllers& operator=(const Controllers&) = delete;
+
+    // Handles a controller device event; false for any other event.
+    bool HandleDeviceEvent(const SDL_Event& e);
+    // The key an event of an open controller presses (0: none).
+    int KeyDown(const SDL_Event& e);
+    // The key an event releases (0: none).
+    int KeyUp(const SDL_Event& e) const;
+    // The keys held down on every open controller.
+    std::vector<int> HeldKeys() const;
+
+private:
+    std::map<SDL_JoystickID, SDL_GameController*> open_;
+    GamepadMapper mapper_;
+};
+
+// The keys held on the keyboard now.
+std::vector<int> HeldKeyboardKeys();
+
+}  // namespace veldane::platform

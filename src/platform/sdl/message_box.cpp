@@ -1,0 +1,183 @@
+#include "platform/sdl/message_box.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "ui/box_keys.h"
+
+namespace veldane::platform {
+
+namespace {
+
+const ui::Font kBoxFont{ui::FontFace::PGothic, 9, false};
+const ui::Font kTitleFont{ui::FontFace::PGothic, 9, true};
+const char* const kOkCaption = "OK";
+const char* const kCancelCaption = "キャンセル";
+
+bool Inside(const SDL_Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+}  // namespace
+
+BoxLayout LayOutBox(ScreenRenderer& painter, const ui::BoxRequest& request, const SDL_Rect& bounds, bool titleBar) {
+    const int s = painter.Scale();
+    const int frame = 2 * s, pad = 12 * s, buttonW = 75 * s, buttonH = 23 * s, gap = 8 * s;
+    const int titleH = titleBar ? 18 * s : 0;
+    BoxLayout l;
+    l.hasCancel = request.buttons == ui::BoxButtons::OkCancel;
+    const int buttonsW = l.hasCancel ? 2 * buttonW + gap : buttonW;
+
+    // The text as wide as it wants up to what the window allows, then wrapped.
+    const int maxTextW = std::max(buttonsW, std::min(bounds.w - 8 * s, 420 * s) - 2 * (pad + frame));
+    int natural = 0;
+    for (const std::string& line : painter.Wrap(request.text, kBoxFont, 0))
+        natural = std::max(natural, painter.TextWidth(line, kBoxFont));
+    int textW = std::min(natural, maxTextW);
+    if (titleBar) textW = std::max(textW, std::min(maxTextW, painter.TextWidth(request.title, kTitleFont)));
+    textW = std::max(textW, buttonsW);
+    const size_t lines = std::max<size_t>(1, painter.Wrap(request.text, kBoxFont, textW).size());
+    const int textH = static_cast<int>(lines) * painter.LineSkip(kBoxFont);
+
+    const int boxW = textW + 2 * (pad + frame);
+    const int boxH = 2 * frame + titleH + pad + textH + pad + buttonH + 10 * s;
+    l.box = SDL_Rect{bounds.x + std::max(0, (bounds.w - boxW) / 2), bounds.y + std::max(0, (bounds.h - boxH) / 2),
+                     boxW, boxH};
+    l.titleBar = SDL_Rect{l.box.x + frame, l.box.y + frame, boxW - 2 * frame, titleH};
+    l.text = SDL_Rect{l.box.x + frame + pad, l.titleBar.y + titleH + pad, textW, textH};
+    const int buttonsX = l.box.x + (boxW - buttonsW) / 2;
+    const int buttonsY = l.text.y + textH + pad;
+    l.ok = SDL_Rect{buttonsX, buttonsY, buttonW, buttonH};
+    if (l.hasCancel) l.cancel = SDL_Rect{buttonsX + buttonW + gap, buttonsY, buttonW, buttonH};
+    return l;
+}
+
+void DrawBox(ScreenRenderer& painter, const BoxLayout& l, const ui::BoxRequest& request, int focused) {
+    const int s = painter.Scale();
+    painter.Fill(l.box, chrome::kFace);
+    painter.Ring(l.box, chrome::kLight, chrome::kDarkShadow, s);
+    painter.Ring({l.box.x + s, l.box.y + s, l.box.w - 2 * s, l.box.h - 2 * s}, chrome::kHighlight, chrome::kShadow, s);
+    if (l.titleBar.h > 0) {
+        painter.Fill(l.titleBar, chrome::kCaption);
+        const int skip = painter.LineSkip(kTitleFont);
+        painter.DrawText(request.title, kTitleFont, ui::colours::kWhite,
+                         {l.titleBar.x + 4 * s, l.titleBar.y + (l.titleBar.h - skip) / 2, l.titleBar.w - 8 * s, skip},
+                         ui::Align::Left);
+    }
+    painter.DrawText(request.text, kBoxFont, ui::colours::kBlack, l.text, ui::Align::Left);
+    painter.DrawButton(l.ok, kOkCaption, focused == ui::kOk, focused == ui::kOk);
+    if (l.hasCancel) painter.DrawButton(l.cancel, kCancelCaption, focused == ui::kCancel, focused == ui::kCancel);
+}
+
+int SdlDialogs::Ask(const ui::BoxRequest& request) {
+    ui::App* app = request.owner ? &request.owner->GetApp() : nullptr;
+    // Show what the screens changed before they asked.
+    if (app) {
+        windows_.Sync(*app);
+        windows_.Redraw(*app);
+    }
+    WindowManager::Window* target = windows_.Of(request.owner);
+    if (!target) target = windows_.Main();
+    std::unique_ptr<WindowManager::Window> loose;
+    BoxLayout layout;
+    if (target) {
+        layout = LayOutBox(*target->painter, request, target->painter->Bounds(), true);
+    } else {
+        // No window to sit on: a small window of the box's own, titled by the box.
+        loose = windows_.CreateLoose(request.title, 1, 1);
+        if (!loose) return ui::kCancel;
+        target = loose.get();
+        const int s = target->painter->Scale();
+        layout = LayOutBox(*target->painter, request, {0, 0, 440 * s, 280 * s}, false);
+        layout = LayOutBox(*target->painter, request, {0, 0, layout.box.w, layout.box.h}, false);
+        SDL_SetWindowSize(target->window, layout.box.w, layout.box.h);
+    }
+
+    std::vector<int> held = HeldKeyboardKeys();
+    for (int vk : controllers_.HeldKeys()) held.push_back(vk);
+    ui::BoxKeys keys(request.buttons, held);
+    const int onClose = request.buttons == ui::BoxButtons::OkOnly ? ui::kOk : ui::kCancel;
+    int answer = 0;
+    int pressed = 0;  // the button the mouse went down on
+    bool quit = false;
+    target->overlay = [&](ScreenRenderer& painter) { DrawBox(painter, layout, request, keys.Focused()); };
+    auto repaint = [&](WindowManager::Window& w) {
+        if (app) windows_.Paint(w, *app);
+        else if (&w == target) {
+            if (loose) {
+                SDL_SetRenderDrawColor(w.renderer, chrome::kFace.r, chrome::kFace.g, chrome::kFace.b, 255);
+                SDL_RenderClear(w.renderer);
+            }
+            w.overlay(*w.painter);
+            SDL_RenderPresent(w.renderer);
+        }
+    };
+    repaint(*target);
+
+    auto buttonAt = [&](int x, int y) {
+        if (Inside(layout.ok, x, y)) return ui::kOk;
+        if (layout.hasCancel && Inside(layout.cancel, x, y)) return ui::kCancel;
+        return 0;
+    };
+    while (answer == 0) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 1000)) continue;
+        const int focusBefore = keys.Focused();
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                answer = keys.KeyDown(VirtualKeyFor(e.key.keysym.sym), e.key.repeat != 0);
+                break;
+            case SDL_KEYUP:
+                keys.KeyUp(VirtualKeyFor(e.key.keysym.sym));
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+                controllers_.HandleDeviceEvent(e);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERAXISMOTION:
+                if (int vk = controllers_.KeyDown(e)) answer = keys.KeyDown(vk);
+                break;
+            case SDL_CONTROLLERBUTTONUP:
+                if (int vk = controllers_.KeyUp(e)) keys.KeyUp(vk);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.windowID == SDL_GetWindowID(target->window))
+                    pressed = buttonAt(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.windowID == SDL_GetWindowID(target->window) &&
+                    pressed != 0 && buttonAt(e.button.x, e.button.y) == pressed)
+                    answer = pressed;
+                pressed = 0;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    answer = onClose;
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    if (WindowManager::Window* w = windows_.ById(e.window.windowID)) repaint(*w);
+                    else if (e.window.windowID == SDL_GetWindowID(target->window)) repaint(*target);
+                }
+                break;
+            case SDL_QUIT:
+                answer = onClose;
+                quit = true;
+                break;
+            default:
+                break;
+        }
+        if (answer == 0 && keys.Focused() != focusBefore) repaint(*target);
+    }
+    target->overlay = nullptr;
+    target->dirty = true;
+    loose.reset();
+    if (app) windows_.Redraw(*app);
+    if (quit) {
+        // The program was asked to end: the main loop still has to hear it.
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
+    return answer;
+}
+
+}  // namespace veldane::platform

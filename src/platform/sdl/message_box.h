@@ -1,0 +1,37 @@
+#pragma once
+// The game's modal message box, drawn by us over the window of the screen that asks
+// (Dialogs::Ask). It waits in an event loop of its own; timers wait with it.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/input.h"
+#include "platform/sdl/window_manager.h"
+#include "ui/app.h"
+
+namespace veldane::platform {
+
+// Where the parts of a box go, in window pixels.
+struct BoxLayout {
+    SDL_Rect box{}, titleBar{}, text{}, ok{}, cancel{};
+    bool hasCancel = false;
+};
+
+// Lays a box out for a window of the given bounds; titleBar false when the OS window's
+// own caption shows the title.
+BoxLayout LayOutBox(ScreenRenderer& painter, const ui::BoxRequest& request, const SDL_Rect& bounds, bool titleBar);
+void DrawBox(ScreenRenderer& painter, const BoxLayout& layout, const ui::BoxRequest& request, int focused);
+
+class SdlDialogs : public ui::Dialogs {
+public:
+    SdlDialogs(WindowManager& windows, Controllers& controllers) : windows_(windows), controllers_(controllers) {}
+    int Ask(const ui::BoxRequest& request) override;
+
+private:
+    WindowManager& windows_;
+    Controllers& controllers_;
+};
+
+}  // namespace veldane::platform

@@ -1,0 +1,421 @@
+#include "platform/sdl/screen_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/sdl/text_layout.h"
+#include "ui/painter.h"
+
+namespace veldane::platform {
+
+namespace {
+
+constexpr int ToPx(int twips) { return ui::ToPixels(twips); }
+
+// Text and pictures not drawn for this many frames are let go.
+constexpr uint64_t kKeepFrames = 16;
+
+SDL_Color ToSdl(ui::Rgb c) { return SDL_Color{c.r, c.g, c.b, 255}; }
+
+bool Contains(const SDL_Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+// Horizontal inset of a rounded rectangle's outline at row y of h rows, corner radius r.
+int CornerInset(int y, int h, int r) {
+    if (r <= 0) return 0;
+    int dy = -1;
+    if (y < r) dy = r - y;
+    else if (y >= h - r) dy = y - (h - r) + 1;
+    if (dy < 0) return 0;
+    const double d = dy - 0.5;
+    return static_cast<int>(std::lround(r - std::sqrt(std::max(0.0, double(r) * r - d * d))));
+}
+
+// The paint handler's lines, as blocks of the display scale.
+class BlockPainter : public ui::Painter {
+public:
+    BlockPainter(SDL_Renderer* r, int scale, int top) : r_(r), scale_(scale), top_(top) {}
+    void Line(int x1, int y1, int x2, int y2, ui::Rgb c) override {
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+        DrawBlockLine(r_, x1, y1, x2, y2, scale_, 0, top_);
+    }
+
+private:
+    SDL_Renderer* r_;
+    int scale_, top_;
+};
+
+}  // namespace
+
+void DrawBlockLine(SDL_Renderer* renderer, int x1, int y1, int x2, int y2, int block, int offsetX, int offsetY,
+                   int thickness) {
+    // Bresenham on the unscaled pixel grid; each pixel becomes a block.
+    std::vector<SDL_Rect> rects;
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    const int back = (thickness - 1) / 2;
+    int err = dx + dy, x = x1, y = y1;
+    for (;;) {
+        rects.push_back({offsetX + (x - back) * block, offsetY + (y - back) * block, thickness * block,
+                         thickness * block});
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+    SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
+}
+
+ScreenRenderer::ScreenRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int scale)
+    : renderer_(renderer), fonts_(fonts), scale_(scale) {}
+
+ScreenRenderer::~ScreenRenderer() {
+    for (auto& [key, block] : texts_)
+        for (auto& line : block.lines)
+            if (line.texture) SDL_DestroyTexture(line.texture);
+    for (auto& [box, pic] : pictures_)
+        if (pic.texture) SDL_DestroyTexture(pic.texture);
+}
+
+SDL_Rect ScreenRenderer::Bounds() const {
+    SDL_Rect r{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &r.w, &r.h);
+    return r;
+}
+
+int ScreenRenderer::ContentTop(const ui::Screen& screen) const {
+    return screen.Menu().empty() ? 0 : kMenuBarPixels * scale_;
+}
+
+SDL_Rect ScreenRenderer::PlaceOf(const ui::Widget& w, const ui::Screen& screen) const {
+    return SDL_Rect{ToPx(w.ScreenLeft()) * scale_, ContentTop(screen) + ToPx(w.ScreenTop()) * scale_,
+                    ToPx(w.Width()) * scale_, ToPx(w.Height()) * scale_};
+}
+
+void ScreenRenderer::SetColour(ui::Rgb c) { SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255); }
+
+void ScreenRenderer::Fill(const SDL_Rect& r, ui::Rgb c) {
+    SetColour(c);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+void ScreenRenderer::Ring(const SDL_Rect& r, ui::Rgb topLeft, ui::Rgb bottomRight, int t) {
+    Fill({r.x, r.y + r.h - t, r.w, t}, bottomRight);
+    Fill({r.x + r.w - t, r.y, t, r.h}, bottomRight);
+    Fill({r.x, r.y, r.w - t, t}, topLeft);
+    Fill({r.x, r.y, t, r.h - t}, topLeft);
+}
+
+bool ScreenRenderer::PushClip(const SDL_Rect& r) {
+    SDL_Rect clip = r;
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &r, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+    if (r.w <= 0 || r.h <= 0) clip = SDL_Rect{0, 0, 0, 0};
+    clips_.push_back(clip);
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return true;
+}
+
+void ScreenRenderer::PopClip() {
+    clips_.pop_back();
+    if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+    else if (clips_.back().w > 0 && clips_.back().h > 0) SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void ScreenRenderer::Draw(ui::Screen& screen) {
+    ++frame_;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const ui::Rgb back = screen.BackColor();
+    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+    SDL_RenderClear(renderer_);
+    if (!screen.Menu().empty()) DrawMenuBar(screen);
+
+    const SDL_Rect all = Bounds();
+    const int top = ContentTop(screen);
+    if (PushClip({0, top, all.w, all.h - top})) {
+        DrawChildren(screen, screen);
+        BlockPainter painter(renderer_, scale_, top);
+        screen.OnPaint(painter);
+    }
+    PopClip();
+}
+
+void ScreenRenderer::EndFrame() {
+    if (frame_ <= kKeepFrames) return;
+    const uint64_t oldest = frame_ - kKeepFrames;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastUsed < oldest) {
+            for (auto& line : it->second.lines)
+                if (line.texture) SDL_DestroyTexture(line.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.lastUsed < oldest) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ScreenRenderer::DrawChildren(const ui::Container& container, const ui::Screen& screen) {
+    for (const ui::Widget* w : container.Children()) {
+        if (!w->Visible()) continue;
+        switch (w->Kind()) {
+            case ui::WidgetKind::Label:
+                DrawLabel(static_cast<const ui::Label&>(*w), screen);
+                break;
+            case ui::WidgetKind::PictureBox:
+                DrawPicture(static_cast<const ui::PictureBox&>(*w), screen);
+                break;
+            case ui::WidgetKind::Shape:
+                DrawShape(static_cast<const ui::Shape&>(*w), screen);
+                break;
+            case ui::WidgetKind::Line:
+                DrawLine(static_cast<const ui::Line&>(*w), screen);
+                break;
+            case ui::WidgetKind::Frame: {
+                const auto& frame = static_cast<const ui::Frame&>(*w);
+                const SDL_Rect r = PlaceOf(frame, screen);
+                if (PushClip(r)) {
+                    Fill(r, frame.BackColor());
+                    DrawChildren(frame, screen);
+                }
+                PopClip();
+                break;
+            }
+            case ui::WidgetKind::Button: {
+                const auto& b = static_cast<const ui::Button&>(*w);
+                const SDL_Rect r = PlaceOf(b, screen);
+                if (PushClip(r)) DrawButton(r, b.ShownCaption(), screen.FocusedButton() == &b, b.IsDefault());
+                PopClip();
+                break;
+            }
+        }
+    }
+}
+
+void ScreenRenderer::DrawLabel(const ui::Label& label, const ui::Screen& screen) {
+    const SDL_Rect r = PlaceOf(label, screen);
+    if (PushClip(r)) {
+        if (!label.Transparent()) Fill(r, label.BackColor());
+        SDL_Rect inner = r;
+        if (label.Border()) {
+            Ring(r, label.ForeColor(), label.ForeColor(), scale_);
+            inner = SDL_Rect{r.x + scale_, r.y + scale_, r.w - 2 * scale_, r.h - 2 * scale_};
+        }
+        if (!label.Text().empty() && inner.w > 0 && inner.h > 0)
+            DrawText(label.Text(), label.GetFont(), label.ForeColor(), inner, label.Alignment());
+    }
+    PopClip();
+}
+
+void ScreenRenderer::DrawPicture(const ui::PictureBox& box, const ui::Screen& screen) {
+    const SDL_Rect r = PlaceOf(box, screen);
+    if (!PushClip(r)) {
+        PopClip();
+        return;
+    }
+    Fill(r, box.BackColor());
+    const ui::Image& image = box.Picture();
+    if (!image.Empty()) {
+        PictureTexture& pic = pictures_[&box];
+        if (pic.texture && (pic.w != image.Width() || pic.h != image.Height())) {
+            SDL_DestroyTexture(pic.texture);
+            pic = PictureTexture{};
+        }
+        if (!pic.texture) {
+            pic.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                            image.Width(), image.Height());
+            pic.w = image.Width();
+            pic.h = image.Height();
+            pic.version = 0;
+            if (pic.texture) {
+                SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeNearest);
+            }
+        }
+        if (pic.texture && pic.version != image.Version()) {
+            SDL_UpdateTexture(pic.texture, nullptr, image.Pixels().data(), image.Width() * 4);
+            pic.version = image.Version();
+        }
+        pic.lastUsed = frame_;
+        if (pic.texture) {
+            const SDL_Rect dst{r.x, r.y, image.Width() * scale_, image.Height() * scale_};
+            SDL_RenderCopy(renderer_, pic.texture, nullptr, &dst);
+        }
+    }
+    PopClip();
+}
+
+void ScreenRenderer::DrawShape(const ui::Shape& shape, const ui::Screen& screen) {
+    const SDL_Rect r = PlaceOf(shape, screen);
+    if (r.w <= 0 || r.h <= 0) return;
+    const int t = std::max(1, shape.BorderPixels()) * scale_;
+    const int radius = std::min(r.w, r.h) / 8;
+    const int innerRadius = std::max(0, radius - t);
+    std::vector<SDL_Rect> spans;
+    for (int y = 0; y < r.h; ++y) {
+        const int outer = CornerInset(y, r.h, radius);
+        if (y < t || y >= r.h - t) {
+            spans.push_back({r.x + outer, r.y + y, r.w - 2 * outer, 1});
+            continue;
+        }
+        const int inner = t + CornerInset(y - t, r.h - 2 * t, innerRadius);
+        const int width = std::max(0, inner - outer);
+        spans.push_back({r.x + outer, r.y + y, width, 1});
+        spans.push_back({r.x + r.w - inner, r.y + y, width, 1});
+    }
+    SetColour(shape.BorderColor());
+    SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
+}
+
+void ScreenRenderer::DrawLine(const ui::Line& line, const ui::Screen& screen) {
+    const ui::Container& parent = line.Parent();
+    const int x1 = ToPx(parent.ContentLeft() + line.X1()), y1 = ToPx(parent.ContentTop() + line.Y1());
+    const int x2 = ToPx(parent.ContentLeft() + line.X2()), y2 = ToPx(parent.ContentTop() + line.Y2());
+    SetColour(line.Colour());
+    DrawBlockLine(renderer_, x1, y1, x2, y2, scale_, 0, ContentTop(screen), std::max(1, line.Pixels()));
+}
+
+void ScreenRenderer::DrawButton(const SDL_Rect& r, const std::string& caption, bool focused, bool isDefault) {
+    const int s = scale_;
+    Fill(r, chrome::kFace);
+    SDL_Rect edge = r;
+    if (focused || isDefault) {
+        // The button that Enter presses wears a black frame.
+        Ring(edge, chrome::kDarkShadow, chrome::kDarkShadow, s);
+        edge = SDL_Rect{edge.x + s, edge.y + s, edge.w - 2 * s, edge.h - 2 * s};
+    }
+    Ring(edge, chrome::kHighlight, chrome::kDarkShadow, s);
+    Ring({edge.x + s, edge.y + s, edge.w - 2 * s, edge.h - 2 * s}, chrome::kLight, chrome::kShadow, s);
+    const int lineSkip = LineSkip(chrome::kButtonFont);
+    const SDL_Rect text{r.x + 2 * s, r.y + (r.h - lineSkip) / 2, r.w - 4 * s, lineSkip};
+    DrawText(caption, chrome::kButtonFont, ui::colours::kBlack, text, ui::Align::Centre);
+    if (focused) {
+        // The dotted focus rectangle, four pixels in.
+        const SDL_Rect f{r.x + 4 * s, r.y + 4 * s, r.w - 8 * s, r.h - 8 * s};
+        std::vector<SDL_Rect> dots;
+        for (int x = f.x; x < f.x + f.w; x += 2 * s) {
+            dots.push_back({x, f.y, s, s});
+            dots.push_back({x, f.y + f.h - s, s, s});
+        }
+        for (int y = f.y; y < f.y + f.h; y += 2 * s) {
+            dots.push_back({f.x, y, s, s});
+            dots.push_back({f.x + f.w - s, y, s, s});
+        }
+        SetColour(chrome::kDarkShadow);
+        SDL_RenderFillRects(renderer_, dots.data(), static_cast<int>(dots.size()));
+    }
+}
+
+std::vector<SDL_Rect> ScreenRenderer::MenuEntryPlaces(const ui::Screen& screen) {
+    std::vector<SDL_Rect> places;
+    const int pad = 7 * scale_;
+    int x = 2 * scale_;
+    for (const ui::MenuEntry& e : screen.Menu()) {
+        const int w = TextWidth(e.caption, chrome::kMenuFont) + 2 * pad;
+        places.push_back({x, 0, w, (kMenuBarPixels - 2) * scale_});
+        x += w;
+    }
+    return places;
+}
+
+void ScreenRenderer::DrawMenuBar(const ui::Screen& screen) {
+    const SDL_Rect all = Bounds();
+    const int h = kMenuBarPixels * scale_;
+    Fill({0, 0, all.w, h}, chrome::kMenuBar);
+    // An etched line between the menu bar and the window's content.
+    Fill({0, h - 2 * scale_, all.w, scale_}, chrome::kShadow);
+    Fill({0, h - scale_, all.w, scale_}, chrome::kHighlight);
+    const auto places = MenuEntryPlaces(screen);
+    const int lineSkip = LineSkip(chrome::kMenuFont);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const SDL_Rect& p = places[i];
+        const SDL_Rect text{p.x, p.y + (p.h - lineSkip) / 2, p.w, lineSkip};
+        DrawText(screen.Menu()[i].caption, chrome::kMenuFont, ui::colours::kBlack, text, ui::Align::Centre);
+    }
+}
+
+std::optional<size_t> ScreenRenderer::MenuEntryAt(const ui::Screen& screen, int x, int y) {
+    if (screen.Menu().empty()) return std::nullopt;
+    const auto places = MenuEntryPlaces(screen);
+    for (size_t i = 0; i < places.size(); ++i)
+        if (Contains(places[i], x, y)) return i;
+    return std::nullopt;
+}
+
+ui::Button* ScreenRenderer::ButtonAt(const ui::Screen& screen, int x, int y) const {
+    ui::Button* hit = nullptr;
+    for (ui::Button* b : screen.Buttons())
+        if (b->Shown() && Contains(PlaceOf(*b, screen), x, y)) hit = b;
+    return hit;
+}
+
+int ScreenRenderer::LineSkip(const ui::Font& font) { return TTF_FontLineSkip(fonts_.Get(font, scale_)); }
+
+int ScreenRenderer::TextWidth(std::string_view text, const ui::Font& font) {
+    return FontLibrary::Width(fonts_.Get(font, scale_), text);
+}
+
+std::vector<std::string> ScreenRenderer::Wrap(std::string_view text, const ui::Font& font, int width) {
+    TTF_Font* f = fonts_.Get(font, scale_);
+    return BreakLines(text, width, [f](std::string_view piece) { return FontLibrary::Width(f, piece); });
+}
+
+const ScreenRenderer::TextBlock& ScreenRenderer::Text(std::string_view text, const ui::Font& font, ui::Rgb colour,
+                                                      int wrapWidth) {
+    TTF_Font* f = fonts_.Get(font, scale_);
+    TextKey key{std::string(text), static_cast<int>(font.face), ui::FontPixels(font) * scale_, font.bold,
+                ui::Image::Pack(colour), wrapWidth};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextBlock block;
+        block.lineSkip = TTF_FontLineSkip(f);
+        for (const std::string& line : Wrap(text, font, wrapWidth)) {
+            LineTexture lt;
+            if (!line.empty()) {
+                if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), ToSdl(colour))) {
+                    lt.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                    lt.w = surface->w;
+                    lt.h = surface->h;
+                    SDL_FreeSurface(surface);
+                }
+            }
+            block.lines.push_back(lt);
+        }
+        it = texts_.emplace(std::move(key), std::move(block)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+void ScreenRenderer::DrawText(std::string_view text, const ui::Font& font, ui::Rgb colour, const SDL_Rect& box,
+                              ui::Align align) {
+    if (text.empty() || box.w <= 0) return;
+    const TextBlock& block = Text(text, font, colour, box.w);
+    if (!PushClip(box)) {
+        PopClip();
+        return;
+    }
+    int y = box.y;
+    for (const LineTexture& line : block.lines) {
+        if (line.texture) {
+            int x = box.x;
+            if (align == ui::Align::Right) x = box.x + box.w - line.w;
+            if (align == ui::Align::Centre) x = box.x + (box.w - line.w) / 2;
+            const SDL_Rect dst{x, y, line.w, line.h};
+            SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+        }
+        y += block.lineSkip;
+        if (y >= box.y + box.h) break;
+    }
+    PopClip();
+}
+
+}  // namespace veldane::platform

@@ -1,0 +1,22 @@
+#pragma once
+// Line breaking for labels and message boxes. Break opportunities follow the Unicode
+// line-breaking rules with the Japanese tailoring (libunibreak), so "、", "。" and "・・・"
+// stay on the line of the word before them; widths come from the caller (the font).
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldane::platform {
+
+// Width in pixels of a piece of text as drawn.
+using MeasureText = std::function<int(std::string_view)>;
+
+// Splits text into lines no wider than maxWidth where the text allows it: a break at the
+// last opportunity that fits, a forced break after a line feed, and a break between any
+// two characters only when a single word is wider than the line. Line ends are dropped
+// (trailing spaces and the line feed itself). maxWidth <= 0 breaks at line feeds only.
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const MeasureText& measure);
+
+}  // namespace veldane::platform

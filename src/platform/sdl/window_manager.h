@@ -1,0 +1,106 @@
+#pragma once
+// The OS windows of the screens that are up. One main window shows the full screen that
+// takes the keyboard (App::MainScreen) and takes its caption, size and place when that
+// screen changes; it is never hidden. Each side screen gets a window of its own, created
+// when it comes up and destroyed when it goes. Windows are drawn from their screens'
+// widget trees when something in them changed or the system asks for a repaint.
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/screen_renderer.h"
+#include "ui/app.h"
+#include "ui/image.h"
+
+namespace veldane::platform {
+
+// Display scale and twips to window pixels.
+struct DisplayGeometry {
+    int scale = 1;
+    SDL_Rect usable{0, 0, 1920, 1080};  // the usable desktop in pixels
+
+    int Pixels(int twips) const { return ui::ToPixels(twips) * scale; }
+    // The desktop as the screens see it: twips divided by the scale.
+    ui::Desktop Desktop() const;
+};
+
+// The largest scale at which the main window (440 x 280 pixels) takes at most three
+// quarters of the usable desktop each way; 1 to 4.
+int AutomaticScale(int usableWidth, int usableHeight);
+
+// Whether the video driver SDL picked may be used: a real display always; the dummy and
+// offscreen drivers (nothing on screen) only when the caller allows it or the environment
+// variable SDL_VIDEODRIVER (requested) asked for that driver.
+bool HeadlessDriverAllowed(const std::string& driver, const char* requested, bool allowHeadless);
+
+class WindowManager {
+public:
+    struct Window {
+        Window() = default;
+        ~Window();
+        Window(const Window&) = delete;
+        Window& operator=(const Window&) = delete;
+        SDL_Window* window = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        std::unique_ptr<ScreenRenderer> painter;
+        bool isMain = false;
+        ui::Screen* screen = nullptr;  // the screen shown; compare only, until found open
+        // What was last applied or drawn.
+        std::string caption;
+        int width = -1, height = -1, left = -1, top = -1;
+        const ui::Screen* drawnScreen = nullptr;
+        uint64_t drawnChanges = 0;
+        bool dirty = true;
+        bool presented = false;
+        // Drawn over the screen (a message box).
+        std::function<void(ScreenRenderer&)> overlay;
+    };
+
+    WindowManager(FontLibrary& fonts, DisplayGeometry geometry);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    const DisplayGeometry& Geometry() const { return geometry_; }
+    void SetIcon(const ui::Image& icon) { icon_ = icon; }
+
+    // Brings the windows in line with the screens that are up.
+    void Sync(ui::App& app);
+    // Draws and presents every window whose screen changed (all with force).
+    void Redraw(ui::App& app, bool force = false);
+
+    Window* Main() const { return main_.get(); }
+    Window* ById(Uint32 id) const;
+    Window* Of(const ui::Screen* screen) const;
+    // The screen a window shows now, or null (checked against the open screens).
+    ui::Screen* ScreenOf(const Window& w, const ui::App& app) const;
+    std::vector<Window*> All() const;
+
+    // Called after the main window's first present.
+    void OnFirstPresent(std::function<void()> f) { firstPresent_ = std::move(f); }
+
+    // Draws one window now (screen and overlay) and presents it.
+    void Paint(Window& w, ui::App& app);
+
+    // A window not bound to any screen (a message box with nothing to sit on).
+    std::unique_ptr<Window> CreateLoose(const std::string& caption, int width, int height);
+
+private:
+    std::unique_ptr<Window> CreateAt(const std::string& caption, int width, int height, int x, int y);
+    std::unique_ptr<Window> Create(ui::Screen& screen, bool isMain);
+    void Apply(Window& w, ui::Screen& screen);
+
+    FontLibrary& fonts_;
+    DisplayGeometry geometry_;
+    ui::Image icon_;
+    std::unique_ptr<Window> main_;
+    std::vector<std::unique_ptr<Window>> sides_;
+    std::function<void()> firstPresent_;
+};
+
+}  // namespace veldane::platform
