@@ -1,0 +1,75 @@
+// Keyboard and gamepad to the game's key codes.
+
+#include "platform/sdl/input.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/keys.h"
+
+namespace veldane::platform {
+namespace {
+
+namespace keys = ui::keys;
+
+TEST(Keyboard, KeysTheGameUsesHaveTheirCodes) {
+    struct Case {
+        SDL_Keycode key;
+        int vk;
+    };
+    const Case cases[] = {
+        {SDLK_LEFT, keys::kLeft},   {SDLK_UP, keys::kUp},       {SDLK_RIGHT, keys::kRight},
+        {SDLK_DOWN, keys::kDown},   {SDLK_SPACE, keys::kSpace}, {SDLK_RETURN, keys::kEnter},
+        {SDLK_KP_ENTER, keys::kEnter}, {SDLK_ESCAPE, keys::kEscape}, {SDLK_TAB, keys::kTab},
+        {SDLK_b, keys::kB},         {SDLK_v, keys::kV},         {SDLK_a, 'A'},
+        {SDLK_z, 'Z'},              {SDLK_0, '0'},              {SDLK_9, '9'},
+        {SDLK_F1, keys::kF1},       {SDLK_LSHIFT, 0},           {SDLK_CAPSLOCK, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VirtualKeyFor(c.key), c.vk) << SDL_GetKeyName(c.key);
+}
+
+TEST(Gamepad, ButtonsPressTheGameKeys) {
+    struct Case {
+        SDL_GameControllerButton button;
+        int vk;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, keys::kLeft}, {SDL_CONTROLLER_BUTTON_DPAD_UP, keys::kUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, keys::kRight}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, keys::kDown},
+        {SDL_CONTROLLER_BUTTON_A, keys::kSpace},        {SDL_CONTROLLER_BUTTON_B, keys::kV},
+        {SDL_CONTROLLER_BUTTON_Y, keys::kB},            {SDL_CONTROLLER_BUTTON_START, keys::kB},
+        {SDL_CONTROLLER_BUTTON_X, 0},                   {SDL_CONTROLLER_BUTTON_GUIDE, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GamepadMapper::ButtonKey(c.button), c.vk) << SDL_GameControllerGetStringForButton(c.button);
+}
+
+TEST(Gamepad, StickPressesOnceForEachPush) {
+    struct Motion {
+        SDL_GameControllerAxis axis;
+        int value;
+        int vk;  // the key pressed by this motion, or 0
+    };
+    const std::vector<Motion> motions = {
+        {SDL_CONTROLLER_AXIS_LEFTX, 5000, 0},               // a little play in the centre
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, keys::kRight},   // pushed right
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, 0},              // held: no second press
+        {SDL_CONTROLLER_AXIS_LEFTX, 12000, 0},              // easing off, not yet back
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, 0},              // and out again: the same push
+        {SDL_CONTROLLER_AXIS_LEFTX, 0, 0},                  // back in the centre
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, keys::kRight},   // a new push
+        {SDL_CONTROLLER_AXIS_LEFTX, -20000, keys::kLeft},   // straight across
+        {SDL_CONTROLLER_AXIS_LEFTY, -30000, keys::kUp},     // the other axis counts apart
+        {SDL_CONTROLLER_AXIS_LEFTY, 0, 0},
+        {SDL_CONTROLLER_AXIS_LEFTY, 30000, keys::kDown},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 30000, 0},             // the right stick does nothing
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000, 0},
+    };
+    GamepadMapper mapper;
+    for (size_t i = 0; i < motions.size(); ++i)
+        EXPECT_EQ(mapper.AxisMotion(motions[i].axis, motions[i].value), motions[i].vk) << "motion " << i;
+}
+
+}  // namespace
+}  // namespace veldane::platform

@@ -1,0 +1,148 @@
+// The drawn message box: answered from the keyboard, the mouse or a close request, shown
+// over the window of the screen that asked.
+
+#include "platform/sdl/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "sdl_fixture.h"
+#include "ui/app.h"
+
+namespace veldane::platform {
+namespace {
+
+class Owner : public ui::Screen {
+public:
+    explicit Owner(ui::App& app) : ui::Screen(app, ui::WindowKind::Main) {
+        SetCaption("Role Playing Game");
+        SetSize(6600, 4200);
+    }
+};
+
+class MessageBoxTest : public testing::SdlVideoTest {
+protected:
+    void SetUp() override {
+        testing::SdlVideoTest::SetUp();
+        windows = std::make_unique<WindowManager>(*fonts, DisplayGeometry{2, {0, 0, 1920, 1080}});
+        dialogs = std::make_unique<SdlDialogs>(*windows, controllers);
+        app = std::make_unique<ui::App>(clock, *dialogs);
+        owner = &app->Open(std::make_unique<Owner>(*app));
+        windows->Sync(*app);
+        windows->Redraw(*app);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        app.reset();
+        dialogs.reset();
+        windows.reset();
+        testing::SdlVideoTest::TearDown();
+    }
+    Uint32 MainId() const { return SDL_GetWindowID(windows->Main()->window); }
+    void PushKey(SDL_Keycode key, bool down = true, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = MainId();
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+    void PushClick(SDL_Point at) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.windowID = MainId();
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = at.x;
+            e.button.y = at.y;
+            SDL_PushEvent(&e);
+        }
+    }
+    void PushClose() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        e.window.windowID = MainId();
+        SDL_PushEvent(&e);
+    }
+    BoxLayout Layout(ui::BoxButtons buttons) {
+        ui::BoxRequest r{"宝箱を開けますか？", "確認", buttons, owner};
+        return LayOutBox(*windows->Main()->painter, r, windows->Main()->painter->Bounds(), true);
+    }
+    static SDL_Point Centre(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+    ui::ManualClock clock;
+    Controllers controllers;
+    std::unique_ptr<WindowManager> windows;
+    std::unique_ptr<SdlDialogs> dialogs;
+    std::unique_ptr<ui::App> app;
+    Owner* owner = nullptr;
+};
+
+TEST_F(MessageBoxTest, EnterAnswersOk) {
+    PushKey(SDLK_RETURN);
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kOk);
+}
+
+TEST_F(MessageBoxTest, RightThenSpaceAnswersCancel) {
+    PushKey(SDLK_RIGHT);
+    PushKey(SDLK_SPACE);
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
+}
+
+TEST_F(MessageBoxTest, AutoRepeatIsNoAnswer) {
+    PushKey(SDLK_SPACE, true, true);
+    PushKey(SDLK_ESCAPE);
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
+}
+
+TEST_F(MessageBoxTest, ClickOnCancel) {
+    PushClick(Centre(Layout(ui::BoxButtons::OkCancel).cancel));
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
+}
+
+TEST_F(MessageBoxTest, ClickBesideTheButtonsIsNoAnswer) {
+    BoxLayout l = Layout(ui::BoxButtons::OkCancel);
+    PushClick({l.box.x + 2, l.box.y + l.box.h / 2});
+    PushClick(Centre(l.ok));
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kOk);
+}
+
+TEST_F(MessageBoxTest, CloseRequestCancels) {
+    PushClose();
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
+    EXPECT_TRUE(app->IsOpen(owner)) << "the box took the close request";
+}
+
+TEST_F(MessageBoxTest, BoxSitsInsideTheWindowWithItsButtons) {
+    const SDL_Rect bounds = windows->Main()->painter->Bounds();
+    for (auto buttons : {ui::BoxButtons::OkCancel, ui::BoxButtons::OkOnly}) {
+        BoxLayout l = Layout(buttons);
+        SDL_Rect inter;
+        ASSERT_TRUE(SDL_IntersectRect(&l.box, &bounds, &inter));
+        EXPECT_TRUE(SDL_RectEquals(&inter, &l.box));
+        ASSERT_TRUE(SDL_IntersectRect(&l.ok, &l.box, &inter));
+        EXPECT_TRUE(SDL_RectEquals(&inter, &l.ok));
+        EXPECT_EQ(l.hasCancel, buttons == ui::BoxButtons::OkCancel);
+        EXPECT_GE(l.text.y, l.titleBar.y + l.titleBar.h);
+        EXPECT_GE(l.ok.y, l.text.y + l.text.h);
+    }
+}
+
+TEST_F(MessageBoxTest, WindowShowsTheScreenAgainAfterTheAnswer) {
+    PushKey(SDLK_RETURN);
+    app->MsgBox("宝箱を開けますか？", "確認");
+    EXPECT_FALSE(windows->Main()->overlay);
+    int w = 0, h = 0;
+    SDL_Renderer* r = windows->Main()->renderer;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    uint32_t centre = 0;
+    SDL_Rect one{w / 2, h / 2, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &centre, 4);
+    EXPECT_EQ(centre & 0xFFFFFF, 0xC0C0C0u);
+}
+
+}  // namespace
+}  // namespace veldane::platform
