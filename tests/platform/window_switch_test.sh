@@ -1,0 +1,142 @@
+#!/bin/sh
+# End to end under a real X server and window manager: the game starts, windows change
+# with the keys pressed (the how-to side window, the status screen in the main window),
+# a side window closes from its frame, and closing the main window ends the game with
+# exit code 0. Skipped (exit 77) where Xvfb, openbox or xdotool are missing.
+#
+# Usage: window_switch_test.sh <veldane executable> <folder for the screenshot>
+
+game=$1
+out=${2:-.}
+for tool in Xvfb openbox xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
+done
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# A free display number.
+display=
+n=70
+while [ $n -lt 200 ]; do
+    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
+        display=:$n
+        break
+    fi
+    n=$((n + 1))
+done
+[ -n "$display" ] || fail "no free X display number"
+
+xvfb_pid= wm_pid= game_pid=
+cleanup() {
+    for pid in $game_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+}
+trap cleanup EXIT INT TERM
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/window_switch_xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+tries=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "Xvfb did not start on $display"
+    sleep 0.1
+done
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+sleep 0.5
+
+# No sound card here: the game must fall back to silence by itself.
+unset SDL_AUDIODRIVER SDL_VIDEODRIVER
+"$game" --seed 1 >"$out/window_switch_game.log" 2>&1 &
+game_pid=$!
+
+# The id of the window titled exactly $1, if there is one. (Titles are compared here:
+# xdotool's own name search does not match Japanese titles reliably.)
+find_window() {
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+# Waits until the game shows a window titled $1 (up to five seconds); prints its id.
+window_named() {
+    i=0
+    while [ $i -lt 50 ]; do
+        find_window "$1" && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        i=$((i + 1))
+        sleep 0.1
+    done
+    return 1
+}
+# Waits until no window is titled $1 (up to five seconds).
+window_gone() {
+    i=0
+    while find_window "$1" >/dev/null; do
+        i=$((i + 1))
+        [ $i -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
+press() {
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.08
+    done
+}
+alive() {
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended early ($1); its output:
+$(cat "$out/window_switch_game.log")"
+}
+
+main=$(window_named "Role Playing Game") || fail "no main window"
+
+round=0
+while [ $round -lt 4 ]; do
+    # The how-to side window opens beside the field, which keeps the keys.
+    press F1
+    window_named "遊び方" >/dev/null || fail "no how-to window after F1 (round $round)"
+    press Up Down Left Right
+    alive "walking with the how-to open"
+    # The status screen takes over the main window, and V gives it back to the field.
+    press b
+    window_named "ステータス" >/dev/null || fail "the main window did not show the status screen"
+    press Down Up v
+    window_named "Role Playing Game" >/dev/null || fail "the main window did not come back to the field"
+    # The how-to window closes from its frame.
+    howto=$(window_named "遊び方") || fail "the how-to window went away by itself"
+    xdotool windowactivate --sync "$howto" >/dev/null 2>&1
+    press alt+F4
+    window_gone "遊び方" || fail "the how-to window did not close"
+    alive "closing the how-to window"
+    round=$((round + 1))
+done
+
+press Escape space Return
+alive "after all the key presses"
+import -window root "$out/window_switch.png" 2>/dev/null || echo "note: no screenshot taken"
+
+# Closing the main window from its frame ends the game cleanly.
+main=$(window_named "Role Playing Game") || fail "no main window at the end"
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+press alt+F4
+i=0
+while kill -0 "$game_pid" 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -lt 50 ] || fail "the game did not end after its main window was closed"
+    sleep 0.1
+done
+wait "$game_pid"
+code=$?
+game_pid=
+[ $code -eq 0 ] || fail "the game ended with exit code $code"
+echo "PASS"
