@@ -1,6 +1,5 @@
 #include "field/field_screen.h"
 
-#include "battle/battle_screen.h"
 #include "core/map.h"
 #include "core/new_game.h"
 #include "core/rules.h"
@@ -34,6 +33,7 @@ FieldScreen::FieldScreen(Game& game)
 
 void FieldScreen::OnLoad() {
     GameState& s = game_.State();
+    game_.fieldValues = {};
     SetSize(6600, 4200);
     NewGame(s, game_.Rng(), game_.Seed(), game_.DataDir() / "MAP.TXT");
     ShowWeaponName();
@@ -49,7 +49,10 @@ void FieldScreen::OnLoad() {
 
 void FieldScreen::OnUnload() { game_.StopSound(); }
 
+// Whatever changed while the field was hidden or covered shows at the next paint: the
+// view is composed again from the current state, then the two raised frames are drawn.
 void FieldScreen::OnPaint(ui::Painter& painter) {
+    DrawView();
     ui::DrawBevel(painter, Picture1, 1, 2);
     ui::DrawBevel(painter, lblFrame, 1, 2);
 }
@@ -68,7 +71,12 @@ void FieldScreen::DrawView() {
             int code = TileAt(s, s.ViewX + i, s.ViewY + j);
             // A code without a picture shows as black.
             if (code < 0 || code >= kTileKinds) code = 0;
-            picMapCanvas.Blit(pics.tiles[code], 0, 0, 32, 32, 32 * i, 32 * j);
+            const ui::Image& tile = pics.tiles[code];
+            // The rising stairs are a pixel short each way; floor shows in the strip
+            // they leave, rather than whatever the cell held before.
+            if (tile.Width() < 32 || tile.Height() < 32)
+                picMapCanvas.Blit(pics.tiles[kFloor], 0, 0, 32, 32, 32 * i, 32 * j);
+            picMapCanvas.Blit(tile, 0, 0, 32, 32, 32 * i, 32 * j);
         }
     }
     for (int a = 0; a <= s.ActorLast; ++a) {
@@ -79,8 +87,13 @@ void FieldScreen::DrawView() {
                               32 * (actor.Y - s.ViewY));
         }
     }
-    if (Picture1.Canvas().Width() != 224) Picture1.Canvas() = ui::Image(224, 224);
-    Picture1.Canvas().Blit(picMapCanvas, 0, 0, 224, 224, 0, 0);
+    // One copy of the finished view. The paint handler composes the view too, so an
+    // unchanged view must not ask for another paint.
+    ui::Image& box = Picture1.Canvas();
+    const bool fresh = box.Width() != 224 || box.Height() != 224;
+    if (fresh) box = ui::Image(224, 224);
+    if (!fresh && box.Pixels() == picMapCanvas.Pixels()) return;
+    box.Blit(picMapCanvas, 0, 0, 224, 224, 0, 0);
     Picture1.Repaint();
 }
 
@@ -95,11 +108,6 @@ void FieldScreen::ShowWeaponName() {
 
 void FieldScreen::ShowArmorName() {
     if (auto name = ArmorName(game_.State().ArmorPower)) lblArmor.SetText(std::string(*name));
-}
-
-void FieldScreen::StartBattle() {
-    game_.ShowBattle();
-    game_.App().Hide(*this);
 }
 
 }  // namespace veldane

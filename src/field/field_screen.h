@@ -2,6 +2,7 @@
 // The field screen "Map": the program's main window with the 7 x 7 view, the side
 // panel, the status line and the menu bar. It stays open for the whole run.
 
+#include <cstdint>
 #include <string>
 
 #include "game/game.h"
@@ -53,19 +54,33 @@ public:
     ui::Timer Tmr1;
 
 private:
-    // Key press steps.
+    // Key press (field_keys.cpp): an arrow moves the hero one cell, "B" opens the status
+    // screen; the view follows the hero near the middle of the view.
     void MoveHero(int vk);
     void FollowView();
+    // Step 9: the event of the cell just entered, chosen by its tile code.
+    void RunTileEvent(int16_t code);
+
+    // Encounters and floors (encounters.cpp).
     void DungeonStep();
-    void RunTileEvent();
-    void RandomBattleTest();
-    // Events.
     void StairsEvent();
+    void RandomBattleTest();
+
+    // Events bound to tiles and places (field_events.cpp).
     void ChestEvent();
     void TakeChestItem();
     void PositionEvent();
+    void SwitchEvent();
+    void KeyDoorEvent();
+    void OpenShop(int32_t kind);
+    void QuestGiverEvent();
+    void DrunkardEvent();
     void GuardianEvent();
     void FinalBossEvent();
+    // Turns cell (x, y) into plain floor.
+    void ClearCell(int x, int y);
+    // An OK/Cancel box; its answer is kept in Answer and returned.
+    int Ask(const std::string& text, const std::string& title);
 
     Game& game_;
     ui::Image picMapCanvas{224, 224};
