@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"EllipsisStaysWithTheWordBefore", "それは・・・ドラゴンだ", 40, {"それ", "は・・・", "ドラゴン", "だ"}},
         BreakCase{"FullStopNeverStartsALine", "はい。いいえ。", 30, {"はい。", "いい", "え。"}},
         BreakCase{"LatinWrapsAtSpaces", "HP 10 MP 5", 50, {"HP 10", "MP 5"}},
-        BreakCase{"AWordWiderThanTheLineIsCut", "ABCDEFGHIJ", 30, {"ABC", "DEF", "GHI", "J"}},
+        BreakCase{"AWordWiderThanTheLineStaysWhole", "AB CDEFGHIJ KL", 30, {"AB", "CDEFGHIJ", "KL"}},
         BreakCase{"LineFeedsAlwaysBreak", "一行目\r\n二行目", 0, {"一行目", "二行目"}},
         BreakCase{"EmptyLinesKept", "上\n\n下", 100, {"上", "", "下"}},
         BreakCase{"FitsOnOneLine", "ナイフ", 100, {"ナイフ"}},

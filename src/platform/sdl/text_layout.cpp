@@ -21,14 +21,6 @@ std::string TrimEnd(std::string_view s) {
     return std::string(s.substr(0, n));
 }
 
-// Length in bytes of the UTF-8 sequence starting with c (1 for a stray byte).
-size_t SequenceLength(unsigned char c) {
-    if (c >= 0xF0) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC0) return 2;
-    return 1;
-}
-
 }  // namespace
 
 std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const MeasureText& measure) {
@@ -44,29 +36,16 @@ std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const M
     };
 
     size_t start = 0;     // first byte of the line being built
-    size_t lastFit = 0;   // end of the longest piece of it that fits and may end a line (0: none)
+    size_t lastFit = 0;   // its last break opportunity so far (0: none)
     for (size_t i = 0; i < text.size(); ++i) {
         const char b = brks[i];
         if (b != LINEBREAK_ALLOWBREAK && b != LINEBREAK_MUSTBREAK) continue;
         size_t end = i + 1;  // a break after byte i
-        while (!fits(start, end)) {
-            if (lastFit > start) {
-                lines.push_back(TrimEnd(text.substr(start, lastFit - start)));
-                start = lastFit;
-                lastFit = 0;
-                continue;
-            }
-            // One word wider than the line: cut it between characters, at least one per line.
-            size_t cut = start + SequenceLength(static_cast<unsigned char>(text[start]));
-            while (cut < end) {
-                size_t next = cut + SequenceLength(static_cast<unsigned char>(text[cut]));
-                if (next > end || !fits(start, next)) break;
-                cut = next;
-            }
-            if (cut >= end) break;
-            lines.push_back(TrimEnd(text.substr(start, cut - start)));
-            start = cut;
+        if (!fits(start, end) && lastFit > start) {
+            lines.push_back(TrimEnd(text.substr(start, lastFit - start)));
+            start = lastFit;
         }
+        // A word wider than the line stays whole on a line of its own (the label clips it).
         if (b == LINEBREAK_MUSTBREAK) {
             // The end of the text, or a line feed.
             lines.push_back(TrimEnd(text.substr(start, end - start)));

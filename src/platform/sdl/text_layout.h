@@ -14,9 +14,10 @@ namespace veldane::platform {
 using MeasureText = std::function<int(std::string_view)>;
 
 // Splits text into lines no wider than maxWidth where the text allows it: a break at the
-// last opportunity that fits, a forced break after a line feed, and a break between any
-// two characters only when a single word is wider than the line. Line ends are dropped
-// (trailing spaces and the line feed itself). maxWidth <= 0 breaks at line feeds only.
+// last opportunity that fits and a forced break after a line feed. A single word wider
+// than the line is not cut: it stands alone on its line, to be clipped. Line ends are
+// dropped (trailing spaces and the line feed itself). maxWidth <= 0 breaks at line feeds
+// only.
 std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const MeasureText& measure);
 
 }  // namespace veldane::platform

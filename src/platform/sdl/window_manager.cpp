@@ -95,8 +95,12 @@ void WindowManager::Apply(Window& w, ui::Screen& screen) {
         w.dirty = true;
     }
     if (w.left != screen.Left() || w.top != screen.Top()) {
-        SDL_SetWindowPosition(w.window, geometry_.usable.x + geometry_.Pixels(screen.Left()),
-                              geometry_.usable.y + geometry_.Pixels(screen.Top()));
+        // A screen's place is the place of its outer frame, as where the window manager
+        // put the window when it was made; SDL places the inside, so add the frame.
+        int frameTop = 0, frameLeft = 0;
+        SDL_GetWindowBordersSize(w.window, &frameTop, &frameLeft, nullptr, nullptr);
+        SDL_SetWindowPosition(w.window, geometry_.usable.x + geometry_.Pixels(screen.Left()) + frameLeft,
+                              geometry_.usable.y + geometry_.Pixels(screen.Top()) + frameTop);
         w.left = screen.Left();
         w.top = screen.Top();
     }
