@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         platform::SdlSession sdl(session);
         // The data lies beside the program in a build tree, or in ../share/veldane when installed.
         std::filesystem::path data = FindDataDir(sdl.BasePath()).value_or(sdl.BasePath());
+        sdl.SetDataFolder(data);
         if (!std::filesystem::exists(data / "MAP.TXT"))
             std::fprintf(stderr, "veldane: %s is missing: the world will be empty. Rebuild or reinstall the game.\n",
                          (data / "MAP.TXT").string().c_str());

@@ -39,6 +39,9 @@ public:
 
     // The program's folder (SDL_GetBasePath).
     std::filesystem::path BasePath() const;
+    // The folder the game's data lies in (sound names are relative to it); the program's
+    // folder until set.
+    void SetDataFolder(const std::filesystem::path& folder);
     // The usable desktop in twips, divided by the display scale.
     ui::Desktop Desktop() const;
     int Scale() const;

@@ -98,8 +98,13 @@ struct SdlSession::Impl {
           geometry(MeasureDisplay(o.scale)),
           windows(fonts, geometry),
           dialogs(windows, controllers) {
-        if (options.mute) sound = std::make_unique<ui::SilentSound>();
-        else sound = std::make_unique<MixerSound>(base, options.volume);
+        if (options.mute) {
+            sound = std::make_unique<ui::SilentSound>();
+        } else {
+            auto mixer = std::make_unique<MixerSound>(base, options.volume);
+            mixerSound = mixer.get();
+            sound = std::move(mixer);
+        }
     }
 
     void HandleEvent(ui::App& app, const SDL_Event& e);
@@ -112,6 +117,7 @@ struct SdlSession::Impl {
     DisplayGeometry geometry;
     FontLibrary fonts;
     std::unique_ptr<ui::Sound> sound;
+    MixerSound* mixerSound = nullptr;  // the sound when not muted
     ui::SteadyClock clock;
     Controllers controllers;
     WindowManager windows;
@@ -128,6 +134,9 @@ SdlSession::SdlSession(const SessionOptions& options) : impl_(std::make_unique<I
 SdlSession::~SdlSession() = default;
 
 std::filesystem::path SdlSession::BasePath() const { return impl_->base; }
+void SdlSession::SetDataFolder(const std::filesystem::path& folder) {
+    if (impl_->mixerSound) impl_->mixerSound->SetBase(folder);
+}
 ui::Desktop SdlSession::Desktop() const { return impl_->geometry.Desktop(); }
 int SdlSession::Scale() const { return impl_->geometry.scale; }
 ui::Sound& SdlSession::Sound() { return *impl_->sound; }

@@ -22,6 +22,8 @@ public:
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
 
+    void SetBase(std::filesystem::path base) { base_ = std::move(base); }
+
     void Play(std::string_view name, bool once) override;
     void Stop() override;
 
