@@ -11,8 +11,8 @@ const ui::Font kFinFont{ui::FontFace::Serif, 36, true};
 EndingScreen::EndingScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Main),
       Timer1(*this, [this] {
-          game_.App().Close(*this);
-          game_.StopSound();
+          // The game's last full screen: the program ends with it, side windows and all.
+          game_.EndProgram();
       }),
       game_(game) {
     SetCaption("Fin");
