@@ -1,0 +1,987 @@
+#include "bot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <queue>
+#include <sstream>
+
+#include "battle/battle_screen.h"
+#include "core/map.h"
+#include "field/field_screen.h"
+#include "screens/ending_screen.h"
+#include "screens/warp_door_screen.h"
+#include "shop/shop_screen.h"
+#include "status/status_screen.h"
+
+namespace veldane::autoplay {
+
+namespace {
+
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSpace = 32, kB = 66, kV = 86;
+constexpr std::array<int, 4> kArrows{kLeft, kUp, kRight, kDown};
+
+// Win rates wanted before a fixed battle: from a full rest, and as the hero stands.
+constexpr double kGuardianReadyRested = 0.95;
+constexpr double kGuardianReadyNow = 0.85;
+constexpr double kBossReadyRested = 0.85;
+constexpr double kBossReadyNow = 0.75;
+constexpr int kGuardianRuns = 400;
+constexpr int kMonsterRuns = 120;
+
+// The first monster row of each floor's five, less one (B1F..B5F).
+constexpr std::array<int, 6> kBandOffset{0, 0, 5, 10, 15, 20};
+
+// Key that moves a cursor on a ring of `count` rows, `step` apart from `first`, from
+// `top` towards `target` the short way. Down adds a step.
+int RingKey(int top, int target, int first, int step, int count) {
+    const int from = (top - first) / step;
+    const int to = (target - first) / step;
+    const int down = ((to - from) % count + count) % count;
+    return down <= count - down ? kDown : kUp;
+}
+
+std::string Clock(int64_t ms) {
+    const int64_t s = ms / 1000;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+    return buf;
+}
+
+std::string ActionText(const Action& a, const GameState& s) {
+    switch (a.act) {
+        case Act::Attack: return "attack";
+        case Act::Flee: return "flee";
+        case Act::Spell: return s.SpellTable[static_cast<size_t>(a.arg)].Name;
+        case Act::Item: {
+            const int id = s.Inventory[static_cast<size_t>(a.arg)].ItemId;
+            return id >= 1 && id <= kItems ? s.ItemTable[static_cast<size_t>(id)].Name : "item?";
+        }
+    }
+    return "?";
+}
+
+}  // namespace
+
+Bot::Bot(Harness& harness, Config config) : h_(harness), config_(config) {
+    h_.dialogs().answer = [this](const ui::BoxRequest& box) { return AnswerBox(box); };
+}
+
+// ---- The loop ---------------------------------------------------------------------
+
+bool Bot::Run() {
+    Game& game = h_.game();
+    for (;;) {
+        if (game.Ending()) {
+            Trace("the ending screen is up");
+            // It closes by itself after ten seconds, and the program with it.
+            h_.Wait(EndingScreen::kShowMs + 1000);
+            return true;
+        }
+        if (!h_.app().Running()) return Stuck("every screen closed before the ending");
+        if (stats_.keys >= config_.keyBudget) return Stuck("key budget used up");
+        if (stats_.keys - lastProgressKey_ > config_.stallKeys) return Stuck("no progress for a long time");
+
+        ui::Screen* screen = h_.app().MainScreen();
+        NoteScreen(screen);
+        NoteProgress();
+
+        Step step;
+        if (auto* battle = dynamic_cast<BattleScreen*>(screen)) step = OnBattle(*battle);
+        else if (auto* status = dynamic_cast<StatusScreen*>(screen)) step = OnStatus(*status);
+        else if (auto* shop = dynamic_cast<ShopScreen*>(screen)) step = OnShop(*shop);
+        else if (auto* warp = dynamic_cast<WarpDoorScreen*>(screen)) step = OnWarp(*warp);
+        else if (auto* field = dynamic_cast<FieldScreen*>(screen)) step = OnField(*field);
+        else return Stuck("no screen takes the keyboard");
+        if (!stuck_.empty()) return false;
+
+        if (step.key == 0) {
+            ++stats_.waits;
+            h_.Wait(step.waitMs > 0 ? step.waitMs : config_.keyMs);
+        } else {
+            const Cell before = HeroCell();
+            const bool onField = dynamic_cast<FieldScreen*>(screen) != nullptr;
+            ++stats_.keys;
+            h_.Press(step.key, config_.keyMs);
+            if (onField && !(HeroCell() == before)) ++stats_.steps;
+        }
+
+        const std::string print = Fingerprint();
+        if (print == lastFingerprint_) {
+            if (++sameFingerprint_ > 300) return Stuck("the keys change nothing any more");
+        } else {
+            sameFingerprint_ = 0;
+            lastFingerprint_ = print;
+        }
+    }
+}
+
+// ---- Field -------------------------------------------------------------------------
+
+Bot::Step Bot::OnField(FieldScreen&) {
+    plan_ = PlanField();
+    if (!stuck_.empty()) return {};
+    switch (plan_.kind) {
+        case Plan::Kind::Status:
+            if (plan_.warpFloor >= 0) warpFloor_ = plan_.warpFloor;
+            return {kB, 0};
+        case Plan::Kind::Walk: return WalkStep(plan_);
+        case Plan::Kind::Grind: return GrindStep(plan_);
+        case Plan::Kind::Idle: break;
+    }
+    return {0, config_.keyMs};
+}
+
+Bot::Plan Bot::Walk(const std::string& what, Cell target, bool enter) {
+    Plan p;
+    p.kind = Plan::Kind::Walk;
+    p.what = what;
+    p.target = target;
+    p.enter = enter;
+    return p;
+}
+
+Bot::Plan Bot::StatusJob(const std::string& what, int spell, int item, int warpFloor) {
+    Plan p;
+    p.kind = Plan::Kind::Status;
+    p.what = what;
+    p.spell = spell;
+    p.item = item;
+    p.warpFloor = warpFloor;
+    return p;
+}
+
+Bot::Plan Bot::GoTown(const std::string& why) {
+    const Hero h = HeroNow();
+    const int floor = FloorOf(HeroCell());
+    if (floor >= 2 && h.spells[kReturn] && h.mp >= SpellCost(kReturn))
+        return StatusJob("return spell to town: " + why, kReturn, 0);
+    if (floor >= 2 && h.SlotOf(kWarpDoor)) return StatusJob("warp door to town: " + why, 0, kWarpDoor, 0);
+    return Walk("walk to town: " + why, kInn, true);
+}
+
+Bot::Plan Bot::Descend(int floor, Cell finalTarget, const std::string& why) {
+    const GameState& s = h_.state();
+    const Hero h = HeroNow();
+    if (FloorOf(HeroCell()) == 0 && floor >= 2 && s.FloorOpen[static_cast<size_t>(floor - 1)] == 1 &&
+        h.SlotOf(kWarpDoor))
+        return StatusJob(std::string("warp door to ") + FloorName(floor) + ": " + why, 0, kWarpDoor, floor);
+    return Walk(why, finalTarget);
+}
+
+Bot::Plan Bot::PlanField() {
+    GameState& s = h_.state();
+    const Hero h = HeroNow();
+    const Cell at = HeroCell();
+    const int floor = FloorOf(at);
+    const int frontier = Frontier();
+    if (frontier != lastFrontier_) approaches_ = 0;
+
+    // What to aim at next, beyond the chores.
+    struct Target {
+        enum Kind { Guardian, Boss, Chest, Switch, Grind } kind = Grind;
+        int floor = 1;
+        Cell cell{};
+        int row = 0;
+        std::string what;
+    } t;
+    const int grind = GrindFloor();
+    if (frontier <= 5 && ReadyFor(frontier)) {
+        t = {Target::Guardian, frontier, kGuardians[static_cast<size_t>(frontier)], 25 + frontier,
+             std::string("guardian of ") + FloorName(frontier)};
+    } else if (frontier == 6 && ReadyFor(6)) {
+        const auto boss = FindBoss(s);
+        if (!boss) {
+            Stuck("the final boss is nowhere on the map");
+            return {};
+        }
+        t = {Target::Boss, FloorOf(*boss), *boss, 31, "the final boss"};
+    } else {
+        t = {Target::Grind, grind, {}, 0, std::string("fight monsters on ") + FloorName(grind)};
+        for (const ItemChest& c : kItemChests) {
+            const int cf = FloorOf(c.at);
+            if (!WantItemChest(c, h) || Unreachable(c.at)) continue;
+            if (cf > grind && !(cf <= frontier && FloorSafe(cf))) continue;
+            t = {Target::Chest, cf, c.at, 0, "chest at " + ToString(c.at)};
+            if (c.item == kTail && Blocks(TileAt(s, kSwitchWall.x, kSwitchWall.y)))
+                t = {Target::Switch, cf, kSwitch, 0, "the switch before the dragon's tail"};
+            break;
+        }
+    }
+
+    // A trip to the inn, once decided, goes on until the hero has slept there.
+    if (restTrip_) {
+        if (floor == 0 && ((h.hp == h.maxHp && h.mp == h.maxMp) || s.Gil < 10)) restTrip_ = false;
+        else if (floor > 0) return GoTown("rest");
+    }
+
+    // Healing in the dungeon: by spell or potion, else back to the inn. The monsters
+    // of the floor the hero is on, or of the one he is heading for, set the bar.
+    if (floor > 0 && t.kind != Target::Guardian && t.kind != Target::Boss) {
+        if (h.hp < SafeHp(std::max(floor, std::min(t.floor, 5)))) {
+            if (auto heal = FieldHeal(h, floor, false)) {
+                const bool spell = *heal < 100;
+                return StatusJob("heal", spell ? *heal : 0, spell ? 0 : *heal - 100);
+            }
+            if (s.Gil >= 10) {
+                restTrip_ = true;
+                return GoTown("rest");
+            }
+        }
+    }
+
+    // The key opens the right-hand door of the castle.
+    const bool rightDoorShut = TileAt(s, kRightDoor.x, kRightDoor.y) == 12;
+    if (h_.game().fieldValues.KeyHeld == 1 && rightDoorShut) {
+        if (floor > 0) return GoTown("the key");
+        return Walk("open the right-hand door", kKeyDoors[1], true);
+    }
+    for (const GearChest& c : kGearChests) {
+        if (!WantGearChest(c) || Unreachable(c.at)) continue;
+        if (floor > 0) return GoTown("the treasure behind the door");
+        return Walk("treasure at " + ToString(c.at), c.at);
+    }
+
+    // Town chores: the inn, then the shops.
+    if (floor == 0) {
+        if ((h.hp < h.maxHp || h.mp < h.maxMp) && s.Gil >= 10) return Walk("rest at the inn", kInn, true);
+        if (NextGearRow(s.Gil)) return Walk("buy gear", kWeaponShop, true);
+        if (NextItemBuy(s.Gil)) return Walk("buy items", kItemShop, true);
+    } else if (ShoppingTripWorthIt()) {
+        return GoTown("shopping");
+    }
+
+    switch (t.kind) {
+        case Target::Guardian:
+        case Target::Boss: {
+            if (floor != t.floor) return Descend(t.floor, t.cell, "to " + t.what);
+            const Outlook& now = OutlookOf(h, t.row, true, kGuardianRuns);
+            const double enough = t.kind == Target::Boss ? kBossReadyNow : kGuardianReadyNow;
+            if (now.win >= enough || approaches_ > 3) return Walk("fight " + t.what, t.cell, true);
+            if (auto heal = FieldHeal(h, floor, true)) {
+                const bool spell = *heal < 100;
+                return StatusJob("heal before " + t.what, spell ? *heal : 0, spell ? 0 : *heal - 100);
+            }
+            if (s.Gil < 10) return Walk("fight " + t.what, t.cell, true);
+            ++approaches_;
+            restTrip_ = true;
+            return GoTown("rest before " + t.what);
+        }
+        case Target::Chest:
+        case Target::Switch: {
+            if (t.kind == Target::Chest && h.FreeSlots() == 0) {
+                // Make room by using up the least useful thing carried.
+                for (int item : {kPotion, kHiPotion, kEther, kElixir, kWarpDoor}) {
+                    if (!h.SlotOf(item)) continue;
+                    int where = floor;
+                    if (where >= 2 && s.FloorOpen[static_cast<size_t>(where - 1)] != 1) where = 0;
+                    return StatusJob("make room for " + t.what, 0, item, item == kWarpDoor ? where : -1);
+                }
+            }
+            if (floor == 0 && t.floor >= 2) return Descend(t.floor, t.cell, t.what);
+            return Walk(t.what, t.cell, t.kind == Target::Switch);
+        }
+        case Target::Grind: {
+            if (floor != t.floor) {
+                auto spot = GrindSpot(t.floor);
+                if (floor == 0 && t.floor >= 2) return Descend(t.floor, spot.first, t.what);
+                return Walk(t.what, spot.first);
+            }
+            Plan p;
+            p.kind = Plan::Kind::Grind;
+            p.what = t.what;
+            p.floor = t.floor;
+            return p;
+        }
+    }
+    return {};
+}
+
+int Bot::PathCost(Cell c) const {
+    const GameState& s = h_.state();
+    const int code = TileAt(s, c.x, c.y);
+    if (code == 13 || code == 16) return -1;  // fixed battles only when meant
+    if (c == kQuestGiver) return 500;
+    if (HasPlaceEvent(c)) {
+        if (c == kKeyDoors[0] || c == kKeyDoors[1]) return h_.game().fieldValues.KeyHeld == 1 ? 500 : 0;
+        if (c == kInn || c == kWeaponShop || c == kItemShop) return 300;
+        if (c == kSwitch) return 50;
+        return 2;
+    }
+    if (code == 7) {
+        for (const ItemChest& chest : kItemChests)
+            if (chest.at == c) return WantItemChest(chest, HeroNow()) ? 0 : 300;
+        for (const GearChest& chest : kGearChests)
+            if (chest.at == c) return WantGearChest(chest) ? 0 : 300;
+        return 300;
+    }
+    // Every dungeon step may bring a fight: the town is the cheaper way round.
+    return FloorOf(c) > 0 ? 1 : 0;
+}
+
+Bot::Step Bot::WalkStep(const Plan& p) {
+    const GameState& s = h_.state();
+    const Cell at = HeroCell();
+    const std::string key = p.what + ToString(p.target);
+    if (key != lastTarget_) {
+        lastTarget_ = key;
+        targetSteps_ = 0;
+    }
+    if (++targetSteps_ > 6000) {
+        Stuck("cannot get to " + ToString(p.target) + " (" + p.what + ")");
+        return {};
+    }
+    if (at == p.target) {
+        if (!p.enter) return {0, config_.keyMs};
+        // Step off and come back, so that the cell's event runs again.
+        for (int vk : kArrows)
+            if (IsPlain(s, StepOf(at, vk))) return {vk, 0};
+        for (int vk : kArrows) {
+            const Cell n = StepOf(at, vk);
+            if (!Blocks(TileAt(s, n.x, n.y))) return {vk, 0};
+        }
+        return {0, config_.keyMs};
+    }
+    const bool onPath = pathTarget_ == p.target && pathNext_ < pathKeys_.size() &&
+                        (pathNext_ == 0 ? pathCells_.empty() || pathStart_ == at : pathCells_[pathNext_ - 1] == at);
+    if (!onPath) {
+        auto keys = FindPath(s, at, p.target, [this](Cell c) { return PathCost(c); });
+        if (!keys || keys->empty()) {
+            bool chest = false;
+            for (const ItemChest& c : kItemChests) chest = chest || c.at == p.target;
+            for (const GearChest& c : kGearChests) chest = chest || c.at == p.target;
+            const std::string what = "no way from " + ToString(at) + " to " + ToString(p.target) + " (" + p.what + ")";
+            if (chest) {
+                // Give that chest up and go on with the rest.
+                unreachable_.push_back(p.target);
+                Trace(what);
+            } else {
+                Stuck(what);
+            }
+            return {0, config_.keyMs};
+        }
+        pathTarget_ = p.target;
+        pathStart_ = at;
+        pathKeys_ = *keys;
+        pathCells_.clear();
+        Cell c = at;
+        for (int vk : pathKeys_) {
+            c = StepOf(c, vk);
+            if (auto to = StairsTarget(c)) c = *to;
+            pathCells_.push_back(c);
+        }
+        pathNext_ = 0;
+    }
+    return {pathKeys_[pathNext_++], 0};
+}
+
+Bot::Step Bot::GrindStep(const Plan& p) {
+    const auto [a, b] = GrindSpot(p.floor);
+    const Cell at = HeroCell();
+    lastTarget_.clear();
+    if (at == a || at == b) {
+        const Cell other = at == a ? b : a;
+        for (int vk : kArrows)
+            if (StepOf(at, vk) == other) return {vk, 0};
+    }
+    Plan walk = Walk(p.what, a);
+    return WalkStep(walk);
+}
+
+std::pair<Cell, Cell> Bot::GrindSpot(int floor) {
+    if (auto it = grindSpots_.find(floor); it != grindSpots_.end()) return it->second;
+    const GameState& s = h_.state();
+    const Cell start = kEntrances[static_cast<size_t>(floor)];
+    std::map<std::pair<int, int>, int> dist;
+    std::queue<Cell> open;
+    open.push(start);
+    dist[{start.x, start.y}] = 0;
+    std::pair<Cell, Cell> spot{start, start};
+    bool found = false;
+    while (!open.empty() && !found) {
+        const Cell c = open.front();
+        open.pop();
+        const int d = dist[{c.x, c.y}];
+        for (int vk : kArrows) {
+            const Cell n = StepOf(c, vk);
+            if (n.x < 1 || n.y < 1 || n.x > kMapSize || n.y > kMapSize) continue;
+            if (FloorOf(n) != floor || Blocks(TileAt(s, n.x, n.y)) || StairsTarget(n)) continue;
+            if (dist.count({n.x, n.y})) continue;
+            dist[{n.x, n.y}] = d + 1;
+            open.push(n);
+            if (d + 1 < 2 || !IsPlain(s, n)) continue;
+            for (int vk2 : kArrows) {
+                const Cell m = StepOf(n, vk2);
+                if (FloorOf(m) == floor && IsPlain(s, m) && !(m == start)) {
+                    spot = {n, m};
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+    }
+    if (!found) Stuck(std::string("no place to fight monsters on ") + FloorName(floor));
+    grindSpots_[floor] = spot;
+    return spot;
+}
+
+// ---- Battle ------------------------------------------------------------------------
+
+Bot::Step Bot::OnBattle(BattleScreen& b) {
+    const GameState& s = h_.state();
+    BattleValues& v = h_.game().battleValues;
+    switch (v.Phase) {
+        case 0: {
+            if (!pending_) {
+                if (forceAttack_) {
+                    pending_ = Action{Act::Attack, 0};
+                    forceAttack_ = false;
+                } else {
+                    const Hero hero = HeroNow();
+                    Foe foe{s.Enemy.HitPoints, s.Enemy.Attack, s.Enemy.Defense, s.Enemy.Kind};
+                    const Matchup m(hero, foe);
+                    bool fixed = false;
+                    for (int row = 26; row <= kMonsters; ++row)
+                        if (s.Enemy.Name == s.MonsterTable[static_cast<size_t>(row)].Name) fixed = true;
+                    pending_ = Decide(hero, foe, m, s.Floor == 0, fixed);
+                    if (pending_->act != Act::Attack)
+                        Trace("  " + ActionText(*pending_, s) + " (HP " + std::to_string(s.HP) + "/" +
+                              std::to_string(s.MaxHP) + ", MP " + std::to_string(s.MP) + ", foe HP " +
+                              std::to_string(s.Enemy.HitPoints) + ")");
+                }
+            }
+            int target = 120;
+            switch (pending_->act) {
+                case Act::Attack: target = 120; break;
+                case Act::Spell: target = 480; break;
+                case Act::Item: target = 840; break;
+                case Act::Flee: target = 1200; break;
+            }
+            const int top = b.Pic1.Top();
+            if (top != target) return {RingKey(top, target, 120, 360, 4), 0};
+            if (pending_->act == Act::Attack || pending_->act == Act::Flee) pending_.reset();
+            return {kSpace, 0};
+        }
+        case 11:
+        case 12: {
+            const bool magic = v.Phase == 12;
+            int marked = 0;
+            for (int line = 1; line <= 4; ++line)
+                if (b.MessageLine(line).Border()) marked = line;
+            const bool fits = pending_ && pending_->act == (magic ? Act::Spell : Act::Item);
+            if (!fits || marked == 0) {
+                Trace("  the menu does not offer what was chosen: attacking instead");
+                pending_.reset();
+                forceAttack_ = true;
+                return {kV, 0};
+            }
+            int page = 0, line = 1;
+            if (magic) {
+                static constexpr std::array<std::pair<int, int>, 11> kPlace{{
+                    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 0}, {0, 0}, {0, 4}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
+                }};
+                std::tie(page, line) = kPlace[static_cast<size_t>(std::clamp(pending_->arg, 0, 10))];
+            } else if (pending_->arg == 5) {
+                page = 1;
+            } else {
+                line = pending_->arg;
+            }
+            if (line == 0) {
+                pending_.reset();
+                forceAttack_ = true;
+                return {kV, 0};
+            }
+            if (v.MenuPage != page) return {page > v.MenuPage ? kDown : kUp, 0};
+            if (marked != line) return {line > marked ? kDown : kUp, 0};
+            pending_.reset();
+            return {kSpace, 0};
+        }
+        case 4:
+            if (!sawDefeat_) {
+                sawDefeat_ = true;
+                ++stats_.defeats;
+            }
+            break;
+        case 14: sawWin_ = true; break;
+        default: break;
+    }
+    pending_.reset();
+    return {kSpace, 0};
+}
+
+// ---- Status screen -----------------------------------------------------------------
+
+Bot::Step Bot::OnStatus(StatusScreen& st) {
+    const GameState& s = h_.state();
+    const int listMode = h_.game().statusValues.ListMode;
+    const int top = st.Pic1.Top();
+    const Plan p = PlanField();
+    if (!stuck_.empty()) return {};
+    if (p.kind != Plan::Kind::Status) return {kV, 0};  // from a list to the menu, then away
+    if (p.warpFloor >= 0) warpFloor_ = p.warpFloor;
+    auto rowKey = [&](int row) -> Step {
+        if (top == row) return {kSpace, 0};
+        return {RingKey(top == StatusScreen::kQuitRow ? 480 + 5 * 360 : top,
+                        row == StatusScreen::kQuitRow ? 480 + 5 * 360 : row, 480, 360, 6),
+                0};
+    };
+    if (p.spell) {
+        if (listMode == 1) return {kV, 0};
+        if (listMode == 0) {
+            if (top == 840) return {kSpace, 0};
+            return {top == 480 ? kDown : kUp, 0};
+        }
+        return rowKey(480 + (p.spell - 1) * 360);
+    }
+    int slot = 0;
+    for (int i = 1; i <= kSlots; ++i)
+        if (s.Inventory[static_cast<size_t>(i)].Held == 1 && s.Inventory[static_cast<size_t>(i)].ItemId == p.item) {
+            slot = i;
+            break;
+        }
+    if (slot == 0) return {kV, 0};
+    if (listMode == 2) return {kV, 0};
+    if (listMode == 0) {
+        if (top == 480) return {kSpace, 0};
+        return {top == 840 ? kUp : kDown, 0};
+    }
+    return rowKey(480 + (slot - 1) * 360);
+}
+
+// ---- Shops -------------------------------------------------------------------------
+
+Bot::Step Bot::OnShop(ShopScreen& sh) {
+    const GameState& s = h_.state();
+    const int top = sh.Pic1.Top();
+    if (sh.InnResting()) return {0, 250};
+    auto go = [&](int row, int rows) -> Step {
+        const int target = 600 + (row - 1) * 600;
+        if (top == target) return {kSpace, 0};
+        return {RingKey(top, target, 600, 600, rows), 0};
+    };
+    switch (s.ShopKind) {
+        case 2:
+            if (!restPaid_ && (s.HP < s.MaxHP || s.MP < s.MaxMP) && sh.ShopGil() >= 10) {
+                if (top == 600) {
+                    restPaid_ = true;
+                    ++stats_.rests;
+                    Trace("rest at the inn (" + std::to_string(sh.ShopGil()) + " gil)");
+                }
+                return go(1, 2);
+            }
+            return {kV, 0};
+        case 0:
+            if (int row = NextGearRow(sh.ShopGil())) {
+                if (top == 600 + (row - 1) * 600) {
+                    const ui::Label* goods[] = {&sh.lb2, &sh.lb3, &sh.lb5, &sh.lb6};
+                    Trace("buy " + goods[row - 1]->Text());
+                }
+                return go(row, 5);
+            }
+            return {kV, 0};
+        case 1:
+            if (int item = NextItemBuy(sh.ShopGil())) {
+                if (top == 600 + (item - 1) * 600) Trace("buy " + s.ItemTable[static_cast<size_t>(item)].Name);
+                return go(item, 5);
+            }
+            return {kV, 0};
+        default: return {kV, 0};
+    }
+}
+
+// ---- Warp door ---------------------------------------------------------------------
+
+Bot::Step Bot::OnWarp(WarpDoorScreen& w) {
+    const int target = WarpDoorScreen::kFirstRow + std::clamp(warpFloor_, 0, 5) * WarpDoorScreen::kRowStep;
+    const int top = w.pic1.Top();
+    if (top == target) {
+        ++stats_.warps;
+        Trace(std::string("warp door to ") + FloorName(warpFloor_));
+        return {kSpace, 0};
+    }
+    return {RingKey(top, target, WarpDoorScreen::kFirstRow, WarpDoorScreen::kRowStep, 6), 0};
+}
+
+// ---- Message boxes -----------------------------------------------------------------
+
+int Bot::AnswerBox(const ui::BoxRequest& box) {
+    ++stats_.boxes;
+    recentBoxes_.push_back(box.text);
+    if (recentBoxes_.size() > 6) recentBoxes_.pop_front();
+    const GameState& s = h_.state();
+    const Cell at = HeroCell();
+    const std::string& t = box.text;
+    int answer = ui::kOk;
+    if (t == "宝箱がある。取りますか？") {
+        answer = ui::kCancel;
+        for (const ItemChest& c : kItemChests)
+            if (c.at == at && WantItemChest(c, HeroNow())) answer = ui::kOk;
+        for (const GearChest& c : kGearChests)
+            if (c.at == at && WantGearChest(c)) answer = ui::kOk;
+        bool listed = false;
+        for (const ItemChest& c : kItemChests) listed = listed || c.at == at;
+        for (const GearChest& c : kGearChests) listed = listed || c.at == at;
+        if (!listed) answer = ui::kOk;  // an unknown chest: see what it holds
+        Trace(std::string(answer == ui::kOk ? "open" : "leave") + " the chest at " + ToString(at));
+    } else if (t == "カギを使いますか？") {
+        answer = at == kKeyDoors[1] ? ui::kOk : ui::kCancel;
+        Trace(std::string(answer == ui::kOk ? "use" : "keep") + " the key at " + ToString(at));
+    } else if (t == "お酒を持っていきますか？") {
+        answer = ui::kCancel;
+    } else if (t == "まだその階には行けません！") {
+        Trace("the warp door refuses " + std::string(FloorName(warpFloor_)));
+        warpFloor_ = 0;
+    } else if (t == "アイテムがいっぱいです！" || t == "スイッチがある。押しますか？" ||
+               t.rfind("ドラゴンのしっぽを手に入れた", 0) == 0 || t.find("を使いますか？") != std::string::npos ||
+               t.find("を使ってもよろしいですか？") != std::string::npos) {
+        Trace("box: " + t);
+    } else {
+        Trace("unexpected box: " + t);
+    }
+    (void)s;
+    return answer;
+}
+
+// ---- Judgements --------------------------------------------------------------------
+
+Hero Bot::HeroNow() const {
+    const GameState& s = h_.state();
+    Hero h;
+    h.hp = s.HP;
+    h.maxHp = s.MaxHP;
+    h.mp = s.MP;
+    h.maxMp = s.MaxMP;
+    h.strength = s.Strength;
+    h.stamina = s.Stamina;
+    h.weapon = s.WeaponPower;
+    h.armour = s.ArmorPower;
+    for (int i = 1; i <= 10; ++i) h.spells[static_cast<size_t>(i)] = s.SpellTable[static_cast<size_t>(i)].Learned == 1;
+    for (int i = 1; i <= kSlots; ++i)
+        h.items[static_cast<size_t>(i)] =
+            s.Inventory[static_cast<size_t>(i)].Held == 1 ? s.Inventory[static_cast<size_t>(i)].ItemId : 0;
+    return h;
+}
+
+Hero Bot::HeroRested() const {
+    Hero h = HeroNow();
+    h.hp = h.maxHp;
+    h.mp = h.maxMp;
+    return h;
+}
+
+Foe Bot::FoeOfRow(int row) const {
+    const MonsterRow& m = h_.state().MonsterTable[static_cast<size_t>(row)];
+    return {m.HitPoints, m.Attack, m.Defense, m.Kind};
+}
+
+Cell Bot::HeroCell() const {
+    const Actor& a = h_.state().Hero();
+    return {a.X, a.Y};
+}
+
+bool Bot::GuardianBeaten(int floor) const {
+    const Cell g = kGuardians[static_cast<size_t>(floor)];
+    return TileAt(h_.state(), g.x, g.y) != 13;
+}
+
+int Bot::Frontier() const {
+    for (int f = 1; f <= 5; ++f)
+        if (!GuardianBeaten(f)) return f;
+    return 6;
+}
+
+const Outlook& Bot::OutlookOf(const Hero& h, int row, bool fixed, int runs) {
+    const bool canFlee = !fixed && h_.state().Floor == 0;
+    std::ostringstream key;
+    key << row << ' ' << fixed << canFlee << ' ' << runs << ' ' << h.hp << ' ' << h.maxHp << ' ' << h.mp << ' '
+        << h.maxMp << ' ' << h.strength << ' ' << h.stamina << ' ' << h.weapon << ' ' << h.armour << ' ';
+    for (int i = 1; i <= 10; ++i) key << h.spells[static_cast<size_t>(i)];
+    Hero sorted = h;
+    std::sort(sorted.items.begin() + 1, sorted.items.end());
+    for (int i = 1; i <= 5; ++i) key << sorted.items[static_cast<size_t>(i)];
+    const std::string k = key.str();
+    auto it = outlooks_.find(k);
+    if (it == outlooks_.end()) {
+        const uint64_t seed = std::hash<std::string>{}(k);
+        it = outlooks_.emplace(k, Simulate(h, FoeOfRow(row), canFlee, fixed, runs, seed)).first;
+    }
+    return it->second;
+}
+
+bool Bot::ReadyFor(int frontier) {
+    const int row = frontier <= 5 ? 25 + frontier : 31;
+    const size_t known = outlooks_.size();
+    const Outlook& o = OutlookOf(HeroRested(), row, true, kGuardianRuns);
+    if (outlooks_.size() != known)
+        Trace("outlook against " + h_.state().MonsterTable[static_cast<size_t>(row)].Name + ": " +
+              std::to_string(static_cast<int>(o.win * 100 + 0.5)) + "% (level " + std::to_string(h_.state().Level) +
+              ")");
+    if (frontier <= 5) return o.win >= kGuardianReadyRested;
+    // At the top level with nothing more to carry, try the odds there are.
+    const GameState& s = h_.state();
+    const bool maxedOut = s.Level == kMaxLevel && (HeroNow().FreeSlots() == 0 || s.Gil < 2110);
+    return o.win >= (maxedOut ? 0.25 : kBossReadyRested);
+}
+
+bool Bot::FloorSafe(int floor) {
+    const GameState& s = h_.state();
+    const Hero h = HeroRested();
+    if (s.Level == 1) {
+        const Outlook& o = OutlookOf(h, 1, false, kMonsterRuns);
+        return o.death <= 0.005;
+    }
+    for (int i = 1; i <= 5; ++i) {
+        const Outlook& o = OutlookOf(h, kBandOffset[static_cast<size_t>(floor)] + i, false, kMonsterRuns);
+        if (o.death > 0.005 || o.hpLossMean > 0.4 * h.maxHp || o.win < 0.5) return false;
+    }
+    return true;
+}
+
+int Bot::SafeHp(int floor) {
+    const GameState& s = h_.state();
+    const Hero h = HeroRested();
+    double need = 1;
+    const int first = s.Level == 1 ? 1 : kBandOffset[static_cast<size_t>(floor)] + 1;
+    const int last = s.Level == 1 ? 1 : first + 4;
+    for (int row = first; row <= last; ++row) {
+        const Outlook& o = OutlookOf(h, row, false, kMonsterRuns);
+        const Matchup m(h, FoeOfRow(row));
+        need = std::max(need, o.hpLossHigh + m.hitMax);
+    }
+    // Some room above that for the way home.
+    need = std::max(need, 0.25 * h.maxHp);
+    return static_cast<int>(std::min(need, 0.85 * h.maxHp));
+}
+
+int Bot::GrindFloor() {
+    if (h_.state().Level == 1) return 1;
+    const int deepest = std::min(Frontier(), 5);
+    for (int f = deepest; f >= 1; --f)
+        if (FloorSafe(f)) return f;
+    return 1;
+}
+
+// The heal to use on the field now: a spell number (1..3), or 100 + an item number.
+std::optional<int> Bot::FieldHeal(const Hero& h, int floor, bool topUp) const {
+    const int deficit = h.maxHp - h.hp;
+    if (deficit <= 0) return std::nullopt;
+    if (topUp && h.hp >= 0.9 * h.maxHp) return std::nullopt;
+    const int keep = floor >= 2 && h.spells[kReturn] ? SpellCost(kReturn) : 0;
+    auto can = [&](int spell) { return h.spells[static_cast<size_t>(spell)] && h.mp - SpellCost(spell) >= keep; };
+    if (can(kCuraga) && deficit >= 150) return kCuraga;
+    if (can(kCura) && deficit >= 60) return kCura;
+    if (can(kCure) && deficit >= 20) return kCure;
+    if (!topUp) {
+        if (can(kCura)) return kCura;
+        if (can(kCure)) return kCure;
+        if (can(kCuraga)) return kCuraga;
+    }
+    if (h.SlotOf(kHiPotion) && deficit >= 100) return 100 + kHiPotion;
+    if (h.SlotOf(kPotion) && deficit >= 35) return 100 + kPotion;
+    if (!topUp) {
+        if (h.SlotOf(kHiPotion)) return 100 + kHiPotion;
+        if (h.SlotOf(kPotion)) return 100 + kPotion;
+    }
+    return std::nullopt;
+}
+
+bool Bot::KeyWanted() const {
+    const GameState& s = h_.state();
+    const Cell key = kItemChests[8].at;
+    return TileAt(s, key.x, key.y) == 7 && h_.game().fieldValues.KeyHeld == 0 &&
+           TileAt(s, kRightDoor.x, kRightDoor.y) == 12 && TileAt(s, kLeftDoor.x, kLeftDoor.y) == 12;
+}
+
+bool Bot::TailWanted() const {
+    const Cell tail = kItemChests[4].at;
+    return TileAt(h_.state(), tail.x, tail.y) == 7;
+}
+
+bool Bot::WantItemChest(const ItemChest& c, const Hero& h) const {
+    const GameState& s = h_.state();
+    if (TileAt(s, c.at.x, c.at.y) != 7) return false;
+    if (c.item == kKey) return KeyWanted();
+    if (c.item == kTail) return true;
+    if (c.item == kPotion && s.Level > 6) return false;
+    const int reserve = (KeyWanted() ? 1 : 0) + (TailWanted() ? 1 : 0);
+    return h.FreeSlots() - reserve >= 1;
+}
+
+bool Bot::WantGearChest(const GearChest& c) const {
+    const GameState& s = h_.state();
+    if (TileAt(s, c.at.x, c.at.y) != 7) return false;
+    // Only chests behind an opened door can be reached at all.
+    const Cell door = c.at.x < 14 ? kLeftDoor : kRightDoor;
+    if (TileAt(s, door.x, door.y) == 12) return false;
+    if (c.weapon) return c.weapon > s.WeaponPower;
+    return c.armour > s.ArmorPower;
+}
+
+int Bot::NextGearPrice() const {
+    const GameState& s = h_.state();
+    int price = 0;
+    auto consider = [&](bool wanted, int p) {
+        if (wanted && (price == 0 || p < price)) price = p;
+    };
+    consider(s.WeaponPower < 10, 100);
+    consider(s.ArmorPower < 8, 150);
+    consider(s.WeaponPower < 30, 1000);
+    consider(s.ArmorPower < 20, 1200);
+    return price;
+}
+
+int Bot::NextGearRow(int gil) const {
+    const GameState& s = h_.state();
+    if (s.WeaponPower < 30 && gil >= 1000) return 2;
+    if (s.ArmorPower < 20 && gil >= 1200) return 4;
+    if (s.WeaponPower < 10 && gil >= 100) return 1;
+    if (s.ArmorPower < 8 && gil >= 150) return 3;
+    return 0;
+}
+
+int Bot::NextItemBuy(int gil) const {
+    const GameState& s = h_.state();
+    const Hero h = HeroNow();
+    const int reserve = (KeyWanted() ? 1 : 0) + (TailWanted() ? 1 : 0);
+    const int free = h.FreeSlots() - reserve;
+    if (free <= 0) return 0;
+    const int savings = NextGearPrice();
+    const int dest = const_cast<Bot*>(this)->Destination();
+    if (dest >= 2 && s.FloorOpen[static_cast<size_t>(dest - 1)] == 1 && !h.SlotOf(kWarpDoor) && gil >= 110)
+        return kWarpDoor;
+    // Ethers for the last fights, keeping a slot for the warp door down.
+    const bool doorRoom = h.SlotOf(kWarpDoor) || dest < 2;
+    if (Frontier() >= 5 && free >= (doorRoom ? 1 : 2) && gil - 2000 >= savings + 110) return kEther;
+    if (s.Level >= 6 && !h.spells[kCuraga] && h.Count(kHiPotion) < 1 && free >= 2 && gil - 200 >= savings + 110)
+        return kHiPotion;
+    if (s.Level >= 2 && s.Level <= 7 && h.Count(kPotion) < 2 && free >= 2 && gil - 20 >= savings + 10)
+        return kPotion;
+    return 0;
+}
+
+bool Bot::ShoppingTripWorthIt() const {
+    const int gil = h_.state().Gil - 10;
+    return NextGearRow(gil) != 0 || NextItemBuy(gil) == kEther;
+}
+
+int Bot::Destination() {
+    const int frontier = Frontier();
+    if (frontier <= 5 && ReadyFor(frontier)) return frontier;
+    if (frontier == 6 && ReadyFor(6)) return 5;
+    return GrindFloor();
+}
+
+// ---- Book-keeping ------------------------------------------------------------------
+
+void Bot::NoteScreen(ui::Screen* screen) {
+    if (screen == lastScreen_) return;
+    const GameState& s = h_.state();
+    std::string name = "none";
+    if (dynamic_cast<BattleScreen*>(screen)) name = "battle";
+    else if (dynamic_cast<StatusScreen*>(screen)) name = "status";
+    else if (dynamic_cast<ShopScreen*>(screen)) name = s.ShopKind == 0 ? "weapon shop" : s.ShopKind == 1 ? "item shop" : "inn";
+    else if (dynamic_cast<WarpDoorScreen*>(screen)) name = "warp door";
+    else if (dynamic_cast<FieldScreen*>(screen)) name = "field";
+    else if (dynamic_cast<EndingScreen*>(screen)) name = "ending";
+
+    if (lastScreenName_ == "battle") {
+        if (sawDefeat_) Trace("  defeated: the hero wakes in the town with " + std::to_string(s.Gil) + " gil");
+        else if (sawWin_) ++stats_.won;
+        else {
+            ++stats_.fled;
+            Trace("  got away");
+        }
+    }
+    std::string line = lastScreenName_.empty() ? name : lastScreenName_ + " -> " + name;
+    if (name == "battle") {
+        ++stats_.battles;
+        sawWin_ = sawDefeat_ = false;
+        pending_.reset();
+        forceAttack_ = false;
+        line += ": " + s.Enemy.Name + " (HP " + std::to_string(s.Enemy.HitPoints) + ") hero HP " +
+                std::to_string(s.HP) + "/" + std::to_string(s.MaxHP) + " MP " + std::to_string(s.MP) + "/" +
+                std::to_string(s.MaxMP);
+    }
+    if (name == "inn") restPaid_ = false;
+    // A screen change may have changed the map: plan the way afresh.
+    pathKeys_.clear();
+    pathNext_ = 0;
+    const bool quiet = (name == "battle" && lastScreenName_ == "field") || (name == "field" && lastScreenName_ == "battle");
+    if (!quiet || config_.trace) Trace(line + " at " + Where());
+    lastScreen_ = screen;
+    lastScreenName_ = name;
+}
+
+void Bot::NoteProgress() {
+    const GameState& s = h_.state();
+    if (s.Level != lastLevel_) {
+        if (lastLevel_ >= 0)
+            Trace("level " + std::to_string(s.Level) + ": HP " + std::to_string(s.MaxHP) + " MP " +
+                  std::to_string(s.MaxMP) + " str " + std::to_string(s.Strength) + " sta " +
+                  std::to_string(s.Stamina));
+        lastLevel_ = s.Level;
+        lastProgressKey_ = stats_.keys;
+    }
+    const int frontier = Frontier();
+    if (frontier != lastFrontier_) {
+        if (lastFrontier_ >= 0) Trace(std::string("the guardian of ") + FloorName(lastFrontier_) + " is beaten");
+        lastFrontier_ = frontier;
+        lastProgressKey_ = stats_.keys;
+    }
+    if (s.Exp != lastExp_ || s.Gil != lastGil_) {
+        lastExp_ = s.Exp;
+        lastGil_ = s.Gil;
+        lastProgressKey_ = stats_.keys;
+    }
+}
+
+std::string Bot::Fingerprint() const {
+    const GameState& s = h_.state();
+    const Game& g = h_.game();
+    std::ostringstream o;
+    o << h_.app().MainScreen() << ' ' << s.Hero().X << ',' << s.Hero().Y << ' ' << s.HP << ' ' << s.MP << ' '
+      << s.Gil << ' ' << s.Exp << ' ' << g.battleValues.Phase << ' ' << g.battleValues.MenuPage << ' '
+      << g.statusValues.ListMode << ' ' << s.Enemy.HitPoints;
+    for (int i = 1; i <= kSlots; ++i) o << ' ' << s.Inventory[static_cast<size_t>(i)].ItemId;
+    if (auto* b = g.Battle()) {
+        o << " b" << b->Pic1.Top();
+        for (int line = 1; line <= 4; ++line) o << b->MessageLine(line).Border();
+    }
+    if (auto* st = g.Status()) o << " s" << st->Pic1.Top();
+    if (auto* sh = g.Shop()) o << " h" << sh->Pic1.Top() << sh->InnResting();
+    if (auto* w = g.WarpDoor()) o << " w" << w->pic1.Top();
+    return o.str();
+}
+
+bool Bot::Unreachable(Cell c) const {
+    return std::find(unreachable_.begin(), unreachable_.end(), c) != unreachable_.end();
+}
+
+std::string Bot::Where() const {
+    const Cell at = HeroCell();
+    return ToString(at) + " " + FloorName(FloorOf(at));
+}
+
+void Bot::Trace(const std::string& line) const {
+    if (!config_.trace) return;
+    std::printf("[%7ld %s] %s\n", stats_.keys, Clock(h_.NowMs()).c_str(), line.c_str());
+}
+
+bool Bot::Stuck(const std::string& reason) {
+    if (!stuck_.empty()) return false;
+    const GameState& s = h_.state();
+    std::ostringstream o;
+    o << reason << "\n  at " << Where() << " on the " << (lastScreenName_.empty() ? "?" : lastScreenName_)
+      << " screen, plan: " << plan_.what << " -> " << ToString(plan_.target) << "\n  level " << s.Level << ", HP "
+      << s.HP << "/" << s.MaxHP << ", MP " << s.MP << "/" << s.MaxMP << ", gil " << s.Gil << ", phase "
+      << h_.game().battleValues.Phase << ", Floor " << s.Floor << ", items";
+    for (int i = 1; i <= kSlots; ++i) o << ' ' << s.Inventory[static_cast<size_t>(i)].ItemId;
+    o << "\n  last boxes:";
+    for (const std::string& b : recentBoxes_) o << " [" << b << "]";
+    stuck_ = o.str();
+    return false;
+}
+
+}  // namespace veldane::autoplay

@@ -1,0 +1,308 @@
+#include "combat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace veldane::autoplay {
+
+namespace {
+
+// A small generator of our own, so that the bot's guesses never draw from the game's.
+class Draws {
+public:
+    explicit Draws(uint64_t seed) : state_(seed) {}
+    double Next() {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1.0p-53;
+    }
+    int Below(int n) { return static_cast<int>(std::floor(Next() * n)); }
+
+private:
+    uint64_t state_;
+};
+
+// Fixed damage of a kind's special attack, or 0 when it follows the formula.
+int SpecialDamage(int kind) {
+    switch (kind) {
+        case 9: return 50;
+        case 10: return 40;
+        case 13: return 20;
+        default: return 0;
+    }
+}
+
+int BonusOf(int power, double r) { return static_cast<int>(std::floor(power * r / 2)); }
+int MaxBonus(int power) { return power >= 1 ? (power - 1) / 2 : 0; }
+
+double AverageBlow(int power, int defence) {
+    double sum = 0;
+    constexpr int kSteps = 64;
+    for (int i = 0; i < kSteps; ++i) sum += Blow(power, BonusOf(power, (i + 0.5) / kSteps), defence);
+    return sum / kSteps;
+}
+
+struct SpellDamage {
+    int spell, min, span;  // min + floor(r * span)
+};
+constexpr std::array<SpellDamage, 5> kAttackSpells{{
+    {kFire, 15, 11}, {kFira, 50, 21}, {kFiraga, 100, 21}, {kMeteor, 200, 21}, {kUltima, 500, 500},
+}};
+
+// The healing spell the hero would turn to in a long fight.
+int HealSpellCost(const Hero& h) {
+    if (!h.spells[1]) return 0;
+    if (h.spells[kCuraga]) return SpellCost(kCuraga);
+    if (h.spells[kCura]) return SpellCost(kCura);
+    return SpellCost(kCure);
+}
+
+// HP that one MP buys back with the best healing spell known, healing from within reach
+// of a deadly blow; 0 without any.
+double HealPerMp(const Hero& h, const Matchup& m) {
+    if (!h.spells[1]) return 0;
+    double best = 30.0 / SpellCost(kCure);
+    if (h.spells[kCura]) best = std::max(best, 80.0 / SpellCost(kCura));
+    if (h.spells[kCuraga]) best = std::max(best, std::min(500.0, double(h.maxHp - m.hitMax)) / SpellCost(kCuraga));
+    return best;
+}
+
+struct HealOption {
+    Action action;
+    int gain;  // least HP it gives back, as far as the maximum allows
+    int cost;  // how dear it is to us
+};
+
+// The cheapest heal that lifts the hero out of reach of the next blow and is worth a
+// turn; else the biggest one at hand. None when there is nothing to heal with.
+bool ChooseHeal(const Hero& h, const Matchup& m, Action& out) {
+    std::vector<HealOption> options;
+    const int room = h.maxHp - h.hp;
+    auto add = [&](Action a, int minGain, int cost) { options.push_back({a, std::min(minGain, room), cost}); };
+    if (h.CanCast(kCure)) add({Act::Spell, kCure}, 25, 2);
+    if (h.CanCast(kCura)) add({Act::Spell, kCura}, 70, 5);
+    if (h.CanCast(kCuraga)) add({Act::Spell, kCuraga}, 500, 10);
+    if (int s = h.SlotOf(kPotion)) add({Act::Item, s}, 40, 4);
+    if (int s = h.SlotOf(kHiPotion)) add({Act::Item, s}, 120, 8);
+    if (int s = h.SlotOf(kElixir)) add({Act::Item, s}, h.maxHp, 30);
+    if (options.empty() || room <= 0) return false;
+    const HealOption* best = nullptr;
+    for (const HealOption& o : options) {
+        const bool lifts = h.hp + o.gain > m.hitMax;
+        const bool worth = o.gain >= 2 * m.hitAvg || h.hp + o.gain >= h.maxHp;
+        if (lifts && worth && (!best || o.cost < best->cost)) best = &o;
+    }
+    if (!best)
+        for (const HealOption& o : options)
+            if (!best || o.gain > best->gain) best = &o;
+    if (best->gain <= 0) return false;
+    out = best->action;
+    return true;
+}
+
+}  // namespace
+
+int SpellCost(int spell) {
+    static constexpr std::array<int, 11> kCosts{0, 2, 5, 10, 2, 2, 2, 4, 6, 8, 15};
+    return spell >= 1 && spell <= 10 ? kCosts[spell] : 0;
+}
+
+int HealMin(int what, bool isSpell) {
+    if (isSpell) return what == kCure ? 25 : what == kCura ? 70 : what == kCuraga ? 500 : 0;
+    return what == kPotion ? 40 : what == kHiPotion ? 120 : 0;
+}
+
+int Hero::Count(int item) const {
+    int n = 0;
+    for (int i = 1; i <= 5; ++i) n += items[i] == item;
+    return n;
+}
+
+int Hero::SlotOf(int item) const {
+    for (int i = 1; i <= 5; ++i)
+        if (items[i] == item) return i;
+    return 0;
+}
+
+int Hero::FreeSlots() const {
+    int n = 0;
+    for (int i = 1; i <= 5; ++i) n += items[i] == 0;
+    return n;
+}
+
+void Hero::UseSlot(int n) {
+    for (int i = n; i < 5; ++i) items[i] = items[i + 1];
+    items[5] = 0;
+}
+
+int Blow(int power, int bonus, int defence) {
+    const int n = 5 * (power + bonus) - defence;
+    int d = n / 5;
+    if (n % 5 != 0 && n < 0) --d;
+    return d < 1 ? 1 : d;
+}
+
+Matchup::Matchup(const Hero& h, const Foe& f) {
+    const int p = h.Attack();
+    meleeMin = Blow(p, 0, f.defence);
+    meleeMax = Blow(p, MaxBonus(p), f.defence);
+    meleeAvg = AverageBlow(p, f.defence);
+    const int special = SpecialDamage(f.kind);
+    const int formulaMax = Blow(f.attack, MaxBonus(f.attack), h.Defence());
+    const double formulaAvg = AverageBlow(f.attack, h.Defence());
+    hitMax = std::max(formulaMax, special);
+    hitAvg = special ? (2 * formulaAvg + special) / 3 : formulaAvg;
+}
+
+Action Decide(const Hero& h, const Foe& f, const Matchup& m, bool canFlee, bool fixed) {
+    const int healCost = HealSpellCost(h);
+    const int reserve = fixed ? 2 * healCost : healCost + (h.spells[kReturn] ? SpellCost(kReturn) : 0);
+
+    // A blow that surely fells the monster ends the fight before it can answer.
+    if (m.meleeMin >= f.hp) return {Act::Attack, 0};
+    {
+        int cheapest = 0;
+        for (const SpellDamage& s : kAttackSpells)
+            if (h.CanCast(s.spell) && s.min >= f.hp && (fixed || h.mp - SpellCost(s.spell) >= reserve) &&
+                (!cheapest || SpellCost(s.spell) < SpellCost(cheapest)))
+                cheapest = s.spell;
+        if (cheapest) return {Act::Spell, cheapest};
+        if (int slot = h.SlotOf(kTail); slot && 50 >= f.hp) return {Act::Item, slot};
+    }
+
+    // Within reach of a deadly blow: heal, or get away.
+    if (h.hp <= m.hitMax) {
+        Action heal;
+        if (ChooseHeal(h, m, heal)) return heal;
+        if (canFlee) {
+            if (int slot = h.SlotOf(kWarpDoor); slot && h.hp <= m.hitAvg) return {Act::Item, slot};
+            return {Act::Flee, 0};
+        }
+    }
+
+    // The strongest blow at hand; spells only while enough MP stays for healing.
+    Action strike{Act::Attack, 0};
+    double strikeAvg = m.meleeAvg;
+    if (int slot = h.SlotOf(kTail); slot && 55 > strikeAvg) {
+        strike = {Act::Item, slot};
+        strikeAvg = 55;
+    }
+    // MP also buys healing: a turn costs the HP the monster deals, which a healing
+    // spell gives back at some MP. A spell is worth casting only when its damage per MP,
+    // that turn's share included, beats a plain blow's.
+    const double hpPerMp = HealPerMp(h, m);
+    const double turnMp = hpPerMp > 0 ? m.hitAvg / hpPerMp : 0;
+    for (const SpellDamage& s : kAttackSpells) {
+        const double avg = s.min + (s.span - 1) / 2.0;
+        if (!h.CanCast(s.spell) || h.mp - SpellCost(s.spell) < reserve || avg <= strikeAvg) continue;
+        const bool worth = hpPerMp <= 0 ? avg > 1.2 * strikeAvg : avg * turnMp > strikeAvg * (SpellCost(s.spell) + turnMp);
+        if (worth) {
+            strike = {Act::Spell, s.spell};
+            strikeAvg = avg;
+        }
+    }
+
+    if (canFlee && !fixed) {
+        // A fight that would wear the hero down to within reach of a deadly blow, with
+        // nothing to heal with, is not worth it; nor is one that never ends.
+        const int turns = static_cast<int>(std::ceil(f.hp / std::max(1.0, strikeAvg)));
+        const double loss = (turns - 1) * m.hitAvg;
+        Action heal;
+        const bool canHeal = h.hp < h.maxHp ? ChooseHeal(h, m, heal) : (healCost && h.mp >= healCost);
+        if (turns > 40 || (h.hp - loss <= m.hitMax && !canHeal)) return {Act::Flee, 0};
+    }
+
+    // In a long fight, refill MP while the hero can take a blow or two.
+    if (fixed && healCost && h.mp < healCost && h.hp > 2 * m.hitMax)
+        if (int slot = h.SlotOf(kEther)) return {Act::Item, slot};
+
+    return strike;
+}
+
+Outlook Simulate(const Hero& start, const Foe& foe, bool canFlee, bool fixed, int runs, uint64_t seed) {
+    Draws rng(seed);
+    Outlook o;
+    std::vector<int> losses;
+    losses.reserve(static_cast<size_t>(runs));
+    const Matchup m(start, foe);
+    for (int run = 0; run < runs; ++run) {
+        Hero h = start;
+        Foe f = foe;
+        int turns = 0;
+        enum { kGoing, kWon, kLost, kFled } end = kGoing;
+        while (end == kGoing && turns < 400) {
+            ++turns;
+            const Action a = Decide(h, f, m, canFlee, fixed);
+            bool monsterActs = true;
+            switch (a.act) {
+                case Act::Attack: f.hp -= Blow(h.Attack(), BonusOf(h.Attack(), rng.Next()), f.defence); break;
+                case Act::Spell: {
+                    const int s = a.arg;
+                    h.mp -= SpellCost(s);
+                    if (s == kCure) h.hp = std::min(h.maxHp, h.hp + 25 + rng.Below(11));
+                    else if (s == kCura) h.hp = std::min(h.maxHp, h.hp + 70 + rng.Below(21));
+                    else if (s == kCuraga) h.hp = std::min(h.maxHp, h.hp + 500);
+                    else
+                        for (const SpellDamage& d : kAttackSpells)
+                            if (d.spell == s) f.hp -= d.min + rng.Below(d.span);
+                    break;
+                }
+                case Act::Item: {
+                    const int item = h.items[a.arg];
+                    bool spent = true;
+                    if (item == kPotion) h.hp = std::min(h.maxHp, h.hp + 40 + rng.Below(5));
+                    else if (item == kHiPotion) h.hp = std::min(h.maxHp, h.hp + 120 + rng.Below(11));
+                    else if (item == kEther) h.mp = std::min(h.maxMp, h.mp + h.mp + 50);
+                    else if (item == kElixir) h.hp = h.maxHp, h.mp = h.maxMp;
+                    else if (item == kWarpDoor) {
+                        if (canFlee) end = kFled, monsterActs = false;  // spent either way
+                    } else if (item == kTail) {
+                        f.hp -= 50 + rng.Below(11);
+                        spent = false;
+                    } else {
+                        spent = false;  // the key does nothing and stays
+                    }
+                    if (spent) h.UseSlot(a.arg);
+                    break;
+                }
+                case Act::Flee:
+                    if (canFlee && rng.Below(5) < 3) end = kFled, monsterActs = false;
+                    break;
+            }
+            if (end != kGoing) break;
+            if (f.hp < 1) {
+                end = kWon;
+                break;
+            }
+            if (!monsterActs) continue;
+            int damage = Blow(f.attack, BonusOf(f.attack, rng.Next()), h.Defence());
+            if (rng.Below(3) == 2 && SpecialDamage(f.kind)) damage = SpecialDamage(f.kind);
+            h.hp = std::max(0, h.hp - damage);
+            if (h.hp == 0) end = kLost;
+        }
+        if (end == kWon) o.win += 1;
+        else if (end == kLost) o.death += 1;
+        else if (end == kFled) o.fled += 1;
+        else o.death += 1;  // a fight that never ends counts as lost
+        losses.push_back(start.hp - h.hp);
+        o.mpLossMean += start.mp - h.mp;
+        o.turnsMean += turns;
+    }
+    const double n = std::max(1, runs);
+    o.win /= n;
+    o.death /= n;
+    o.fled /= n;
+    o.mpLossMean /= n;
+    o.turnsMean /= n;
+    double sum = 0;
+    for (int l : losses) sum += l;
+    o.hpLossMean = sum / n;
+    std::sort(losses.begin(), losses.end());
+    if (!losses.empty()) o.hpLossHigh = losses[static_cast<size_t>((losses.size() - 1) * 95 / 100)];
+    return o;
+}
+
+}  // namespace veldane::autoplay

@@ -1,0 +1,80 @@
+#pragma once
+// The bot's idea of a fight: the damage rules as a player learns them, the choice of
+// action for one turn, and a quick simulation of whole fights to tell whether a
+// monster is worth meeting yet.
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+namespace veldane::autoplay {
+
+// Item numbers as the catalogue has them.
+enum ItemId : int { kPotion = 1, kHiPotion = 2, kEther = 3, kWarpDoor = 4, kElixir = 5, kKey = 6, kTail = 7 };
+// Spell numbers.
+enum SpellId : int {
+    kCure = 1, kCura = 2, kCuraga = 3, kReturn = 4, kRepel = 5,
+    kFire = 6, kFira = 7, kFiraga = 8, kMeteor = 9, kUltima = 10,
+};
+
+int SpellCost(int spell);
+// Smallest and largest HP a healing spell or item gives (0 for others).
+int HealMin(int what, bool isSpell);
+
+// What the hero brings to a fight.
+struct Hero {
+    int hp = 0, maxHp = 0, mp = 0, maxMp = 0;
+    int strength = 0, stamina = 0, weapon = 0, armour = 0;
+    std::array<bool, 11> spells{};  // [1..10] learned
+    std::array<int, 6> items{};     // [1..5] item number per slot, 0 empty
+
+    int Attack() const { return weapon + strength; }
+    int Defence() const { return armour + stamina; }
+    int Count(int item) const;
+    int SlotOf(int item) const;  // first slot holding it, or 0
+    int FreeSlots() const;
+    // The magic menu only takes a mark when "ケアル" is known: without it no spell can
+    // be cast in battle.
+    bool CanCast(int spell) const { return spells[1] && spells[spell] && mp >= SpellCost(spell); }
+    // Removes the item in slot n and closes the gap.
+    void UseSlot(int n);
+};
+
+struct Foe {
+    int hp = 0, attack = 0, defence = 0, kind = 0;
+};
+
+// power + bonus less one fifth of the defence rounded up, at least 1.
+int Blow(int power, int bonus, int defence);
+
+// Figures of one match-up that do not change during the fight.
+struct Matchup {
+    int meleeMin = 0, meleeMax = 0;
+    double meleeAvg = 0;
+    int hitMax = 0;     // the most the foe can deal in one turn
+    double hitAvg = 0;  // what it deals on average
+    Matchup(const Hero& h, const Foe& f);
+};
+
+enum class Act { Attack, Spell, Item, Flee };
+struct Action {
+    Act act = Act::Attack;
+    int arg = 0;  // spell number or slot
+};
+
+// One turn's choice. canFlee: flight can succeed (no fixed battle under way); fixed:
+// a guardian or the final boss, to be fought to the end.
+Action Decide(const Hero& h, const Foe& f, const Matchup& m, bool canFlee, bool fixed);
+
+struct Outlook {
+    double win = 0, death = 0, fled = 0;
+    double hpLossMean = 0;  // in HP
+    double hpLossHigh = 0;  // 95th percentile
+    double mpLossMean = 0;
+    double turnsMean = 0;
+};
+
+// Plays the fight `runs` times with the same rules and choices as the real one.
+Outlook Simulate(const Hero& h, const Foe& f, bool canFlee, bool fixed, int runs, uint64_t seed);
+
+}  // namespace veldane::autoplay
