@@ -71,6 +71,10 @@ struct SlotCase {
     std::vector<int> after;
 };
 
+void PrintTo(const SlotCase& c, std::ostream* os) {
+    for (int id : c.before) *os << id;
+}
+
 class CompactInventoryTest : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(CompactInventoryTest, ClosesOneGapInOnePass) {

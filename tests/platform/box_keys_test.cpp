@@ -27,6 +27,9 @@ struct BoxCase {
     int focused;  // the focused button afterwards
 };
 
+// Test names come from the case names; this keeps CTest from listing raw bytes.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
 class BoxKeysTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoxKeysTest, AnswersOnlyAFreshPress) {

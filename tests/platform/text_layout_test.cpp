@@ -28,6 +28,9 @@ struct BreakCase {
     std::vector<std::string> lines;
 };
 
+// Test names come from the case names; this keeps CTest from listing raw bytes.
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
+
 class BreakLinesTest : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(BreakLinesTest, BreaksWhereJapaneseAllows) {

@@ -116,21 +116,26 @@ void WindowManager::Sync(ui::App& app) {
         else Apply(*main_, *m);
     }
     // Side windows whose screens went away go with them.
-    for (auto& w : sides_)
-        if (!ScreenOf(*w, app)) w.reset();
+    bool changed = false;
+    for (auto& w : sides_) {
+        if (!ScreenOf(*w, app)) {
+            w.reset();
+            changed = true;
+        }
+    }
     sides_.erase(std::remove(sides_.begin(), sides_.end(), nullptr), sides_.end());
-    bool created = false;
     for (const auto& s : app.Screens()) {
         if (s->Kind() != ui::WindowKind::Side || !s->Visible()) continue;
         if (Window* w = Of(s.get())) {
             Apply(*w, *s);
         } else if (auto made = Create(*s, false)) {
             sides_.push_back(std::move(made));
-            created = true;
+            changed = true;
         }
     }
-    // A new window takes the keyboard; the main window keeps it.
-    if (created && main_) SDL_RaiseWindow(main_->window);
+    // A new window takes the keyboard, and a closed one hands it to whichever window the
+    // window manager picks: the main window keeps it, or gets it back.
+    if (changed && main_) SDL_RaiseWindow(main_->window);
 }
 
 ui::Screen* WindowManager::ScreenOf(const Window& w, const ui::App& app) const {
