@@ -9,7 +9,7 @@
 namespace veldane {
 
 namespace {
-const ui::Font kTitleFont{ui::FontFace::PGothic, 18, true};
+const ui::Font kTitleFont{ui::FontFace::PGothic, 14.25, true};
 const ui::Font kTextFont{ui::FontFace::PGothic, 9, false};
 
 // Whether two rectangles (left, top, width, height in twips) share any area.
