@@ -255,16 +255,24 @@ Bot::Plan Bot::PlanField() {
     switch (t.kind) {
         case Target::Guardian:
         case Target::Boss: {
+            // No random battles on the way to a fixed one, where the spell is known.
+            if (floor > 0 && s.NoEncounter == 0 && h.spells[kRepel] && h.mp >= SpellCost(kRepel))
+                return StatusJob("keep monsters away on the way to " + t.what, kRepel, 0);
             if (floor != t.floor) return Descend(t.floor, t.cell, "to " + t.what);
             const Outlook& now = OutlookOf(h, t.row, true, kGuardianRuns);
             const double enough = t.kind == Target::Boss ? kBossReadyNow : kGuardianReadyNow;
-            if (now.win >= enough || approaches_ > 3) return Walk("fight " + t.what, t.cell, true);
+            if (now.win >= enough) return Walk("fight " + t.what, t.cell, true);
             if (auto heal = FieldHeal(h, floor, true)) {
                 const bool spell = *heal < 100;
                 return StatusJob("heal before " + t.what, spell ? *heal : 0, spell ? 0 : *heal - 100);
             }
             if (s.Gil < 10) return Walk("fight " + t.what, t.cell, true);
-            ++approaches_;
+            if (++approaches_ >= 3) {
+                // The way there wears the hero down every time: grow stronger first.
+                postponed_[static_cast<size_t>(frontier)] = s.Level;
+                approaches_ = 0;
+                Trace("put off " + t.what + " until the next level");
+            }
             restTrip_ = true;
             return GoTown("rest before " + t.what);
         }
@@ -283,6 +291,11 @@ Bot::Plan Bot::PlanField() {
             return Walk(t.what, t.cell, t.kind == Target::Switch);
         }
         case Target::Grind: {
+            if (floor > 0 && s.NoEncounter == 1) {
+                // The monster ward is still up: stairs take it down.
+                if (auto up = StairsTarget(kEntrances[static_cast<size_t>(floor)]))
+                    return Walk("take the stairs to end the monster ward", *up);
+            }
             if (floor != t.floor) {
                 auto spot = GrindSpot(t.floor);
                 if (floor == 0 && t.floor >= 2) return Descend(t.floor, spot.first, t.what);
@@ -711,6 +724,7 @@ const Outlook& Bot::OutlookOf(const Hero& h, int row, bool fixed, int runs) {
 }
 
 bool Bot::ReadyFor(int frontier) {
+    if (postponed_[static_cast<size_t>(frontier)] == h_.state().Level) return false;
     const int row = frontier <= 5 ? 25 + frontier : 31;
     const size_t known = outlooks_.size();
     const Outlook& o = OutlookOf(HeroRested(), row, true, kGuardianRuns);
@@ -897,6 +911,8 @@ void Bot::NoteScreen(ui::Screen* screen) {
     std::string line = lastScreenName_.empty() ? name : lastScreenName_ + " -> " + name;
     if (name == "battle") {
         ++stats_.battles;
+        for (int row = 26; row <= kMonsters; ++row)
+            if (s.Enemy.Name == s.MonsterTable[static_cast<size_t>(row)].Name) approaches_ = 0;
         sawWin_ = sawDefeat_ = false;
         pending_.reset();
         forceAttack_ = false;

@@ -5,6 +5,7 @@
 // a place to fight monsters); the battle, status, shop and warp door screens are worked
 // through their cursors and menus.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -146,6 +147,7 @@ private:
     long targetSteps_ = 0;
     int approaches_ = 0;     // walks towards the frontier guardian cut short for healing
     bool restTrip_ = false;  // on the way to the inn
+    std::array<int, 7> postponed_{};  // by frontier: the level at which its fight was put off
 
     // Battle.
     std::optional<Action> pending_;
