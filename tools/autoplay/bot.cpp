@@ -224,6 +224,14 @@ Bot::Plan Bot::PlanField() {
                 const bool spell = *heal < 100;
                 return StatusJob("heal", spell ? *heal : 0, spell ? 0 : *heal - 100);
             }
+            // Far from the town with no quick way back: the stores kept for the big
+            // fights are better spent than the hero's life.
+            const bool quickWayBack = (h.spells[kReturn] && h.mp >= SpellCost(kReturn)) || h.SlotOf(kWarpDoor);
+            if (floor >= 2 && !quickWayBack) {
+                if (h.SlotOf(kEther) && (h.spells[kCure] || h.spells[kReturn]))
+                    return StatusJob("ether in need", 0, kEther);
+                if (h.SlotOf(kElixir)) return StatusJob("elixir in need", 0, kElixir);
+            }
             if (s.Gil >= 10) {
                 restTrip_ = true;
                 return GoTown("rest");
@@ -731,7 +739,8 @@ bool Bot::ReadyFor(int frontier) {
     if (outlooks_.size() != known)
         Trace("outlook against " + h_.state().MonsterTable[static_cast<size_t>(row)].Name + ": " +
               std::to_string(static_cast<int>(o.win * 100 + 0.5)) + "% (level " + std::to_string(h_.state().Level) +
-              ")");
+              ", attack " + std::to_string(HeroNow().Attack()) + ", defence " + std::to_string(HeroNow().Defence()) +
+              ", items " + ItemsText() + ")");
     if (frontier <= 5) return o.win >= kGuardianReadyRested;
     // At the top level with nothing more to carry, try the odds there are.
     const GameState& s = h_.state();
@@ -863,8 +872,11 @@ int Bot::NextItemBuy(int gil) const {
     if (free <= 0) return 0;
     const int savings = NextGearPrice();
     const int dest = const_cast<Bot*>(this)->Destination();
-    if (dest >= 2 && s.FloorOpen[static_cast<size_t>(dest - 1)] == 1 && !h.SlotOf(kWarpDoor) && gil >= 110)
-        return kWarpDoor;
+    // Warp doors: one for the way down, and before the last fight one more to get home
+    // from a floor where the hero has run out of everything.
+    int doors = dest >= 2 && s.FloorOpen[static_cast<size_t>(dest - 1)] == 1 ? 1 : 0;
+    if (dest >= 2 && Frontier() <= 5) ++doors;
+    if (h.Count(kWarpDoor) < doors && gil >= 110) return kWarpDoor;
     // Ethers for the last fights, keeping a slot for the warp door down.
     const bool doorRoom = h.SlotOf(kWarpDoor) || dest < 2;
     if (Frontier() >= 5 && free >= (doorRoom ? 1 : 2) && gil - 2000 >= savings + 110) return kEther;
@@ -932,7 +944,8 @@ void Bot::NoteScreen(ui::Screen* screen) {
 
 void Bot::NoteProgress() {
     const GameState& s = h_.state();
-    if (s.Level != lastLevel_) {
+    const bool fighting = dynamic_cast<BattleScreen*>(h_.app().MainScreen()) != nullptr;
+    if (s.Level != lastLevel_ && !fighting) {
         if (lastLevel_ >= 0)
             Trace("level " + std::to_string(s.Level) + ": HP " + std::to_string(s.MaxHP) + " MP " +
                   std::to_string(s.MaxMP) + " str " + std::to_string(s.Strength) + " sta " +
@@ -969,6 +982,18 @@ std::string Bot::Fingerprint() const {
     if (auto* sh = g.Shop()) o << " h" << sh->Pic1.Top() << sh->InnResting();
     if (auto* w = g.WarpDoor()) o << " w" << w->pic1.Top();
     return o.str();
+}
+
+std::string Bot::ItemsText() const {
+    const GameState& s = h_.state();
+    std::string text;
+    for (int i = 1; i <= kSlots; ++i) {
+        const InventorySlot& slot = s.Inventory[static_cast<size_t>(i)];
+        if (slot.Held != 1) continue;
+        if (!text.empty()) text += " ";
+        text += slot.ItemId >= 1 && slot.ItemId <= kItems ? s.ItemTable[static_cast<size_t>(slot.ItemId)].Name : "?";
+    }
+    return text.empty() ? "none" : text;
 }
 
 bool Bot::Unreachable(Cell c) const {

@@ -126,6 +126,7 @@ private:
     std::string Fingerprint() const;
     std::string Where() const;
     bool Unreachable(Cell c) const;
+    std::string ItemsText() const;
     void Trace(const std::string& line) const;
     bool Stuck(const std::string& reason);
 
