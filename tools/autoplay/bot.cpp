@@ -77,6 +77,8 @@ bool Bot::Run() {
             Trace("the ending screen is up");
             // It closes by itself after ten seconds, and the program with it.
             h_.Wait(EndingScreen::kShowMs + 1000);
+            if (h_.app().Running()) Trace("the ending screen is still up ten seconds later");
+            else Trace("the program has ended");
             return true;
         }
         if (!h_.app().Running()) return Stuck("every screen closed before the ending");
@@ -125,6 +127,7 @@ Bot::Step Bot::OnField(FieldScreen&) {
     switch (plan_.kind) {
         case Plan::Kind::Status:
             if (plan_.warpFloor >= 0) warpFloor_ = plan_.warpFloor;
+            Trace("status screen: " + plan_.what);
             return {kB, 0};
         case Plan::Kind::Walk: return WalkStep(plan_);
         case Plan::Kind::Grind: return GrindStep(plan_);
@@ -631,7 +634,6 @@ int Bot::AnswerBox(const ui::BoxRequest& box) {
     ++stats_.boxes;
     recentBoxes_.push_back(box.text);
     if (recentBoxes_.size() > 6) recentBoxes_.pop_front();
-    const GameState& s = h_.state();
     const Cell at = HeroCell();
     const std::string& t = box.text;
     int answer = ui::kOk;
@@ -661,7 +663,6 @@ int Bot::AnswerBox(const ui::BoxRequest& box) {
     } else {
         Trace("unexpected box: " + t);
     }
-    (void)s;
     return answer;
 }
 
@@ -936,8 +937,7 @@ void Bot::NoteScreen(ui::Screen* screen) {
     // A screen change may have changed the map: plan the way afresh.
     pathKeys_.clear();
     pathNext_ = 0;
-    const bool quiet = (name == "battle" && lastScreenName_ == "field") || (name == "field" && lastScreenName_ == "battle");
-    if (!quiet || config_.trace) Trace(line + " at " + Where());
+    Trace(line + " at " + Where());
     lastScreen_ = screen;
     lastScreenName_ = name;
 }

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     if (!problem.empty()) std::printf("  %s\n", problem.c_str());
     std::printf("  key presses %ld, steps %ld, battles %ld (won %ld, fled %ld), defeats %ld\n", st.keys, st.steps,
                 st.battles, st.won, st.fled, st.defeats);
+    std::printf("  inn stays %ld, warp door jumps %ld, message boxes %ld\n", st.rests, st.warps, st.boxes);
     std::printf("  level %d, exp %d, gil %d, weapon %s, armour %s\n", s.Level, s.Exp, s.Gil,
                 std::string(veldane::WeaponName(s.WeaponPower).value_or("?")).c_str(),
                 std::string(veldane::ArmorName(s.ArmorPower).value_or("?")).c_str());
