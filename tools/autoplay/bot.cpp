@@ -8,6 +8,7 @@
 
 #include "battle/battle_screen.h"
 #include "core/map.h"
+#include "core/rules.h"
 #include "field/field_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/warp_door_screen.h"
@@ -88,6 +89,7 @@ bool Bot::Run() {
         ui::Screen* screen = h_.app().MainScreen();
         NoteScreen(screen);
         NoteProgress();
+        CheckScreen(screen);
 
         Step step;
         if (auto* battle = dynamic_cast<BattleScreen*>(screen)) step = OnBattle(*battle);
@@ -963,6 +965,43 @@ void Bot::NoteProgress() {
         lastExp_ = s.Exp;
         lastGil_ = s.Gil;
         lastProgressKey_ = stats_.keys;
+    }
+}
+
+// What a careful player would notice: the panels showing other numbers than the game
+// holds. Each kind of mismatch is told once; the run goes on.
+void Bot::CheckScreen(ui::Screen* screen) {
+    const GameState& s = h_.state();
+    auto expect = [&](const std::string& where, const std::string& shown, const std::string& held) {
+        if (shown == held) return;
+        const std::string what = where + " shows \"" + shown + "\" where the game holds \"" + held + "\"";
+        if (anomalies_.insert(where).second) {
+            anomalyNotes_.push_back(what + " (at key " + std::to_string(stats_.keys) + ", " + Where() + ")");
+            Trace("ANOMALY: " + anomalyNotes_.back());
+        }
+    };
+    auto fraction = [](int32_t a, int32_t b) { return std::to_string(a) + " / " + std::to_string(b); };
+    if (auto* field = dynamic_cast<FieldScreen*>(screen)) {
+        expect("the field's HP", field->lblHP.Text(), std::to_string(s.HP));
+        expect("the field's MP", field->lblMP.Text(), std::to_string(s.MP));
+        expect("the field's gil", field->lblMoney.Text(), std::to_string(s.Gil));
+        expect("the field's weapon", field->lblWeapon.Text(), std::string(WeaponName(s.WeaponPower).value_or("?")));
+        expect("the field's armour", field->lblArmor.Text(), std::string(ArmorName(s.ArmorPower).value_or("?")));
+        const int dx = s.Hero().X - s.ViewX, dy = s.Hero().Y - s.ViewY;
+        if (dx < 0 || dx > 6 || dy < 0 || dy > 6) expect("the field's view", "hero outside the view", "hero in view");
+    } else if (auto* battle = dynamic_cast<BattleScreen*>(screen)) {
+        if (h_.game().battleValues.Phase == 0) {
+            expect("the battle's HP", battle->Lb_HP.Text(), fraction(s.HP, s.MaxHP));
+            expect("the battle's MP", battle->Lb_MP.Text(), fraction(s.MP, s.MaxMP));
+            expect("the battle's level", battle->Lb_LV.Text(), std::to_string(s.Level));
+        }
+    } else if (auto* status = dynamic_cast<StatusScreen*>(screen)) {
+        expect("the status screen's level", status->Label2.Text(), std::to_string(s.Level));
+        expect("the status screen's HP", status->Label4.Text(), fraction(s.HP, s.MaxHP));
+        expect("the status screen's MP", status->Label6.Text(), fraction(s.MP, s.MaxMP));
+        expect("the status screen's gil", status->Label30.Text(), std::to_string(s.Gil));
+    } else if (auto* shop = dynamic_cast<ShopScreen*>(screen)) {
+        if (!shop->InnResting()) expect("the shop's money", shop->Label9.Text(), std::to_string(shop->ShopGil()));
     }
 }
 

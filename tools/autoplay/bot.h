@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     bool Run();
 
     const RunStats& Stats() const { return stats_; }
+    // Mismatches between what the screens show and what the game holds, one per kind.
+    const std::vector<std::string>& Anomalies() const { return anomalyNotes_; }
     const std::string& StuckReason() const { return stuck_; }
 
 private:
@@ -123,6 +126,7 @@ private:
     // Book-keeping, trace and the watchdog.
     void NoteScreen(ui::Screen* screen);
     void NoteProgress();
+    void CheckScreen(ui::Screen* screen);
     std::string Fingerprint() const;
     std::string Where() const;
     bool Unreachable(Cell c) const;
@@ -173,6 +177,8 @@ private:
     std::string lastFingerprint_;
     int sameFingerprint_ = 0;
     std::deque<std::string> recentBoxes_;
+    std::set<std::string> anomalies_;
+    std::vector<std::string> anomalyNotes_;
 };
 
 }  // namespace veldane::autoplay

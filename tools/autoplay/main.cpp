@@ -92,5 +92,6 @@ int main(int argc, char** argv) {
                 std::string(veldane::WeaponName(s.WeaponPower).value_or("?")).c_str(),
                 std::string(veldane::ArmorName(s.ArmorPower).value_or("?")).c_str());
     std::printf("  game time %s, wall time %.2f s\n", Clock(harness.NowMs()).c_str(), wall);
+    for (const std::string& a : bot.Anomalies()) std::printf("  anomaly: %s\n", a.c_str());
     return ended ? 0 : 1;
 }
