@@ -181,7 +181,6 @@ Bot::Plan Bot::PlanField() {
     const Cell at = HeroCell();
     const int floor = FloorOf(at);
     const int frontier = Frontier();
-    if (frontier != lastFrontier_) approaches_ = 0;
 
     // What to aim at next, beyond the chores.
     struct Target {
@@ -959,6 +958,7 @@ void Bot::NoteProgress() {
     if (frontier != lastFrontier_) {
         if (lastFrontier_ >= 0) Trace(std::string("the guardian of ") + FloorName(lastFrontier_) + " is beaten");
         lastFrontier_ = frontier;
+        approaches_ = 0;
         lastProgressKey_ = stats_.keys;
     }
     if (s.Exp != lastExp_ || s.Gil != lastGil_) {
