@@ -961,9 +961,12 @@ void Bot::NoteProgress() {
         approaches_ = 0;
         lastProgressKey_ = stats_.keys;
     }
-    if (s.Exp != lastExp_ || s.Gil != lastGil_) {
-        lastExp_ = s.Exp;
-        lastGil_ = s.Gil;
+    // Progress: experience while it still counts, better gear, a changed bag.
+    const int32_t exp = s.Level < kMaxLevel ? s.Exp : -1;
+    const std::string kit = std::to_string(s.WeaponPower) + "/" + std::to_string(s.ArmorPower) + " " + ItemsText();
+    if (exp != lastExp_ || kit != lastKit_) {
+        lastExp_ = exp;
+        lastKit_ = kit;
         lastProgressKey_ = stats_.keys;
     }
 }
@@ -1054,11 +1057,11 @@ bool Bot::Stuck(const std::string& reason) {
     const GameState& s = h_.state();
     std::ostringstream o;
     o << reason << "\n  at " << Where() << " on the " << (lastScreenName_.empty() ? "?" : lastScreenName_)
-      << " screen, plan: " << plan_.what << " -> " << ToString(plan_.target) << "\n  level " << s.Level << ", HP "
-      << s.HP << "/" << s.MaxHP << ", MP " << s.MP << "/" << s.MaxMP << ", gil " << s.Gil << ", phase "
-      << h_.game().battleValues.Phase << ", Floor " << s.Floor << ", items";
-    for (int i = 1; i <= kSlots; ++i) o << ' ' << s.Inventory[static_cast<size_t>(i)].ItemId;
-    o << "\n  last boxes:";
+      << " screen; plan: " << (plan_.what.empty() ? "none" : plan_.what);
+    if (plan_.kind == Plan::Kind::Walk) o << " " << ToString(plan_.target);
+    o << "\n  level " << s.Level << ", HP " << s.HP << "/" << s.MaxHP << ", MP " << s.MP << "/" << s.MaxMP
+      << ", gil " << s.Gil << ", battle phase " << h_.game().battleValues.Phase << ", Floor " << s.Floor
+      << ", items: " << ItemsText() << "\n  last boxes:";
     for (const std::string& b : recentBoxes_) o << " [" << b << "]";
     stuck_ = o.str();
     return false;

@@ -45,8 +45,8 @@ class Bot {
 public:
     struct Config {
         bool trace = false;
-        long keyBudget = 2'000'000;  // key presses before giving up
-        long stallKeys = 150'000;    // key presses without any progress
+        long keyBudget = 400'000;  // key presses before giving up (a game takes some 12 000)
+        long stallKeys = 60'000;   // key presses without any progress
         int keyMs = 150;             // the player's time between two keys
     };
 
@@ -172,7 +172,8 @@ private:
     ui::Screen* lastScreen_ = nullptr;
     std::string lastScreenName_;
     long lastProgressKey_ = 0;
-    int32_t lastExp_ = -1, lastGil_ = -1, lastLevel_ = -1;
+    int32_t lastExp_ = -2, lastLevel_ = -1;
+    std::string lastKit_;
     int lastFrontier_ = -1;
     std::string lastFingerprint_;
     int sameFingerprint_ = 0;
