@@ -20,7 +20,7 @@ sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 # 1. CPU per call.
-"$build/veldane_bench" --benchmark_format=csv --benchmark_min_time=0.5 2>/dev/null >"$build/bench.csv"
+"$build/bench/veldane_bench" --benchmark_format=csv --benchmark_min_time=0.5 2>/dev/null >"$build/bench.csv"
 step_us=$(awk -F, '/FieldStep/ {printf "%.2f", $4/1000}' "$build/bench.csv")
 redraw_us=$(awk -F, '/FieldRedraw/ {printf "%.2f", $4/1000}' "$build/bench.csv")
 
@@ -36,7 +36,7 @@ median_ms() {
   done
   printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
 }
-bare_ms=$(median_ms "$build/veldane_bare_window")
+bare_ms=$(median_ms "$build/bench/veldane_bare_window")
 game_ms=$(median_ms "$build/veldane" --seed 1 --quit-after-first-frame)
 ratio=$(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", g/b}')
 

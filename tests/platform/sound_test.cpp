@@ -44,5 +44,22 @@ TEST(MixerSound, MissingFileIsSilence) {
     EXPECT_FALSE(sound.Playing());
 }
 
+TEST(MixerSound, ASoundAskedForBeforeTheDeviceOpensStartsWhenItOpens) {
+    MixerSound waiting(VELDANE_ASSET_DIR, 100, /*openNow=*/false);
+    waiting.Play("sound\\dungeon", false);
+    waiting.Play("sound\\machi", false);  // only the last one asked for counts
+    EXPECT_FALSE(waiting.Playing());
+    waiting.Open();
+    EXPECT_TRUE(waiting.Playing());
+    EXPECT_EQ(waiting.Current().filename(), "machi.wav");
+    waiting.Stop();
+
+    MixerSound stopped(VELDANE_ASSET_DIR, 100, /*openNow=*/false);
+    stopped.Play("sound\\machi", false);
+    stopped.Stop();  // the game ended before the device opened
+    stopped.Open();
+    EXPECT_FALSE(stopped.Playing());
+}
+
 }  // namespace
 }  // namespace veldane::platform

@@ -53,19 +53,20 @@ bool Match(FcConfig* config, const char* family, bool needKanji, FontFile& out) 
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+GameFonts FindGameFonts() {
+    GameFonts found;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) throw StartupError("fontconfig could not be initialised, so no font can be found.");
     const char* missingGothic =
         "The Japanese font \"%s\" is missing. Install the Debian package fonts-ipafont-gothic "
         "(sudo apt install fonts-ipafont-gothic) and start VELDANE again.";
     char message[512];
-    if (!Match(config, "IPAGothic", true, gothic_)) {
+    if (!Match(config, "IPAGothic", true, found.gothic)) {
         FcConfigDestroy(config);
         std::snprintf(message, sizeof message, missingGothic, "IPAGothic");
         throw StartupError(message);
     }
-    if (!Match(config, "IPAPGothic", true, pgothic_)) {
+    if (!Match(config, "IPAPGothic", true, found.pgothic)) {
         FcConfigDestroy(config);
         std::snprintf(message, sizeof message, missingGothic, "IPAPGothic");
         throw StartupError(message);
@@ -73,7 +74,7 @@ FontLibrary::FontLibrary() {
     // The Latin title face: Liberation Serif, else any serif face the system has.
     bool serif = false;
     for (const char* family : {"Liberation Serif", "DejaVu Serif", "Noto Serif", "FreeSerif"})
-        if (!serif) serif = Match(config, family, false, serif_);
+        if (!serif) serif = Match(config, family, false, found.serif);
     if (!serif) {
         FcConfigDestroy(config);
         throw StartupError(
@@ -81,7 +82,10 @@ FontLibrary::FontLibrary() {
             "fonts-liberation2 (sudo apt install fonts-liberation2) and start VELDANE again.");
     }
     FcConfigDestroy(config);
+    return found;
 }
+
+FontLibrary::FontLibrary(GameFonts files) : files_(std::move(files)) {}
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
@@ -89,11 +93,11 @@ FontLibrary::~FontLibrary() {
 
 const FontFile& FontLibrary::FileOf(ui::FontFace face) const {
     switch (face) {
-        case ui::FontFace::PGothic: return pgothic_;
-        case ui::FontFace::Serif: return serif_;
+        case ui::FontFace::PGothic: return files_.pgothic;
+        case ui::FontFace::Serif: return files_.serif;
         case ui::FontFace::Gothic: break;
     }
-    return gothic_;
+    return files_.gothic;
 }
 
 TTF_Font* FontLibrary::Get(ui::FontFace face, int pixels, bool bold) {

@@ -19,11 +19,20 @@ struct FontFile {
     std::string family;
 };
 
+// The files of the three faces.
+struct GameFonts {
+    FontFile gothic, pgothic, serif;
+};
+
+// Looks the three faces up with fontconfig; throws StartupError naming the package to
+// install when a face is missing. Needs nothing of SDL, so it can run while SDL starts.
+GameFonts FindGameFonts();
+
 class FontLibrary {
 public:
-    // Looks the three faces up; throws StartupError naming the package to install when a
-    // face is missing. Needs TTF_Init.
-    FontLibrary();
+    // Opens faces from the files given (FindGameFonts() by default). Needs TTF_Init before
+    // the first Get.
+    explicit FontLibrary(GameFonts files = FindGameFonts());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -40,7 +49,7 @@ public:
     static int Width(TTF_Font* font, std::string_view text);
 
 private:
-    FontFile gothic_, pgothic_, serif_;
+    GameFonts files_;
     std::map<std::tuple<int, int, bool>, TTF_Font*> open_;
 };
 

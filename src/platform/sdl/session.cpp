@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "platform/sdl/fonts.h"
@@ -50,10 +51,13 @@ struct Libraries {
         if (name == "x11") IgnoreStaleWindowErrors();
         // Keys arrive as key presses, never as text for an input method.
         SDL_StopTextInput();
-        // Gamepads are welcome but not needed.
-        controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         if (TTF_Init() != 0) throw StartupError(std::string("SDL_ttf could not start: ") + TTF_GetError());
         ttf = true;
+    }
+    // Gamepads are welcome but not needed; they are looked for once the first frame is up,
+    // and those already plugged in arrive as device events then.
+    void StartControllers() {
+        if (!controllers) controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
     ~Libraries() {
         if (ttf) TTF_Quit();
@@ -93,15 +97,20 @@ std::filesystem::path ProgramFolder() {
 struct SdlSession::Impl {
     explicit Impl(const SessionOptions& o)
         : options(o),
+          // The font lookup needs no SDL: it runs while SDL connects to the display.
+          fontLookup(std::async(std::launch::async, FindGameFonts)),
           libraries(o),
           base(ProgramFolder()),
           geometry(MeasureDisplay(o.scale)),
+          fonts(fontLookup.get()),
           windows(fonts, geometry),
           dialogs(windows, controllers) {
         if (options.mute) {
             sound = std::make_unique<ui::SilentSound>();
         } else {
-            auto mixer = std::make_unique<MixerSound>(base, options.volume);
+            // The audio device opens once the first frame is up: opening it (and, with no
+            // sound card, falling back to the silent driver) must not delay the window.
+            auto mixer = std::make_unique<MixerSound>(base, options.volume, /*openNow=*/false);
             mixerSound = mixer.get();
             sound = std::move(mixer);
         }
@@ -112,6 +121,7 @@ struct SdlSession::Impl {
     void Click(ui::App& app, const SDL_MouseButtonEvent& b);
 
     SessionOptions options;
+    std::future<GameFonts> fontLookup;
     Libraries libraries;
     std::filesystem::path base;
     DisplayGeometry geometry;
@@ -220,14 +230,23 @@ int SdlSession::Run(ui::App& app) {
     Impl& m = *impl_;
     bool firstFrame = false;
     m.windows.OnFirstPresent([&] { firstFrame = true; });
+    // What the first frame need not wait for: the sound device and the gamepads.
+    auto openSound = [&] {
+        if (m.mixerSound) m.mixerSound->Open();
+        m.libraries.StartControllers();
+    };
     auto settle = [&] {
         app.Collect();
         m.windows.Sync(app);
         m.windows.Redraw(app);
-        if (firstFrame && m.options.quitAfterFirstFrame) {
+        if (firstFrame) {
             firstFrame = false;
-            app.CloseAll();
-            app.Collect();
+            if (m.options.quitAfterFirstFrame) {
+                app.CloseAll();
+                app.Collect();
+            } else {
+                openSound();
+            }
         }
     };
     settle();

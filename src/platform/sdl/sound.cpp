@@ -6,9 +6,21 @@
 
 namespace veldane::platform {
 
-MixerSound::MixerSound(std::filesystem::path base, int volume) : base_(std::move(base)) {
+MixerSound::MixerSound(std::filesystem::path base, int volume, bool openNow)
+    : base_(std::move(base)), volume_(std::clamp(volume, 0, 100)) {
+    if (openNow) Open();
+}
+
+void MixerSound::Open() {
+    if (tried_) return;
+    tried_ = true;
     open_ = OpenDevice();
-    if (open_) Mix_VolumeMusic(std::clamp(volume, 0, 100) * MIX_MAX_VOLUME / 100);
+    if (open_) Mix_VolumeMusic(volume_ * MIX_MAX_VOLUME / 100);
+    if (!pending_.empty()) {
+        std::string name = std::move(pending_);
+        pending_.clear();
+        Play(name, pendingOnce_);
+    }
 }
 
 MixerSound::~MixerSound() {
@@ -40,6 +52,11 @@ std::filesystem::path MixerSound::FileFor(std::string_view name) const {
 
 void MixerSound::Play(std::string_view name, bool once) {
     Stop();
+    if (!tried_) {
+        pending_ = std::string(name);
+        pendingOnce_ = once;
+        return;
+    }
     if (!open_) return;
     const std::filesystem::path file = FileFor(name);
     music_ = Mix_LoadMUS(file.string().c_str());
@@ -53,6 +70,7 @@ void MixerSound::Play(std::string_view name, bool once) {
 }
 
 void MixerSound::Stop() {
+    pending_.clear();
     if (!open_) return;
     // Mix_HaltMusic holds the audio lock: when it returns, nothing plays any more.
     Mix_HaltMusic();

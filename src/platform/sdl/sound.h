@@ -16,13 +16,16 @@ namespace veldane::platform {
 class MixerSound : public ui::Sound {
 public:
     // Opens the audio device (SDL's dummy driver when there is none); base is the folder
-    // the sound names are relative to. volume 0..100.
-    MixerSound(std::filesystem::path base, int volume);
+    // the sound names are relative to. volume 0..100. With openNow false the device opens
+    // at Open(), and a sound asked for before then starts at that moment.
+    MixerSound(std::filesystem::path base, int volume, bool openNow = true);
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
 
     void SetBase(std::filesystem::path base) { base_ = std::move(base); }
+    // Opens the device if it is not open yet and starts the sound asked for meanwhile.
+    void Open();
 
     void Play(std::string_view name, bool once) override;
     void Stop() override;
@@ -40,7 +43,11 @@ private:
     bool OpenDevice();
 
     std::filesystem::path base_;
+    int volume_;
+    bool tried_ = false;  // the device was asked for (open_ tells whether it came)
     bool open_ = false;
+    std::string pending_;  // a sound asked for before the device was opened
+    bool pendingOnce_ = false;
     Mix_Music* music_ = nullptr;
     std::filesystem::path current_;
 };
