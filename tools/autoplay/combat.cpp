@@ -25,8 +25,8 @@ private:
     uint64_t state_;
 };
 
-// Fixed damage of a kind's special attack, or 0 when it follows the formula.
-int SpecialDamage(int kind) {
+// Damage of the attack some kinds deal one time in three whatever the armour, or 0.
+int FixedBlowOf(int kind) {
     switch (kind) {
         case 9: return 50;
         case 10: return 40;
@@ -150,11 +150,11 @@ Matchup::Matchup(const Hero& h, const Foe& f) {
     meleeMin = Blow(p, 0, f.defence);
     meleeMax = Blow(p, MaxBonus(p), f.defence);
     meleeAvg = AverageBlow(p, f.defence);
-    const int special = SpecialDamage(f.kind);
+    const int fixedBlow = FixedBlowOf(f.kind);
     const int formulaMax = Blow(f.attack, MaxBonus(f.attack), h.Defence());
     const double formulaAvg = AverageBlow(f.attack, h.Defence());
-    hitMax = std::max(formulaMax, special);
-    hitAvg = special ? (2 * formulaAvg + special) / 3 : formulaAvg;
+    hitMax = std::max(formulaMax, fixedBlow);
+    hitAvg = fixedBlow ? (2 * formulaAvg + fixedBlow) / 3 : formulaAvg;
 }
 
 Action Decide(const Hero& h, const Foe& f, const Matchup& m, bool canFlee, bool fixed) {
@@ -279,7 +279,7 @@ Outlook Simulate(const Hero& start, const Foe& foe, bool canFlee, bool fixed, in
             }
             if (!monsterActs) continue;
             int damage = Blow(f.attack, BonusOf(f.attack, rng.Next()), h.Defence());
-            if (rng.Below(3) == 2 && SpecialDamage(f.kind)) damage = SpecialDamage(f.kind);
+            if (rng.Below(3) == 2 && FixedBlowOf(f.kind)) damage = FixedBlowOf(f.kind);
             h.hp = std::max(0, h.hp - damage);
             if (h.hp == 0) end = kLost;
         }
