@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test: once in a normal
-# build and once more under AddressSanitizer and UndefinedBehaviorSanitizer; then gives
+# build and once more under AddressSanitizer and UndefinedBehaviorSanitizer, after giving
 # the map fuzzer a short run that is the same every time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,12 +11,6 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-# The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer: the
-# "asan" preset of CMakePresets.json (build-asan; leaks detected, undefined behaviour fatal).
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
-
 # The map fuzzer (clang), built and run over the kept inputs and the shipped map, then
 # for a fixed number of new inputs from a fixed seed, so every run tries the same ones.
 cmake --preset fuzz >/dev/null
@@ -26,3 +20,9 @@ trap 'rm -rf "$corpus"' EXIT
 cp assets/MAP.TXT "$corpus/"
 build-fuzz/fuzz/veldane_map_fuzz -seed=1 -runs=3000 -max_len=50000 -artifact_prefix=build-fuzz/ \
   "$corpus" fuzz/regressions
+
+# The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer: the
+# "asan" preset of CMakePresets.json (build-asan; leaks detected, undefined behaviour fatal).
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
