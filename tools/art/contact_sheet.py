@@ -16,6 +16,8 @@ import struct
 import sys
 import zlib
 
+from pixelart import read_png
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
 OUT_DIR = os.path.join(ROOT, "build-art")
@@ -76,103 +78,6 @@ FONT = {
 
 # ---------------------------------------------------------------- PNG reading
 
-def _paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    if pa <= pb and pa <= pc:
-        return a
-    return b if pb <= pc else c
-
-
-def read_png(path):
-    """Returns (width, height, rows of (r, g, b)) for a non-interlaced PNG."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    pos = 8
-    idat = bytearray()
-    plte = []
-    trns = b""
-    width = height = depth = ctype = interlace = 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            width, height, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
-        elif kind == b"PLTE":
-            plte = [tuple(body[i:i + 3]) for i in range(0, len(body) - 2, 3)]
-        elif kind == b"tRNS":
-            trns = body
-        elif kind == b"IDAT":
-            idat += body
-        elif kind == b"IEND":
-            break
-    if interlace:
-        raise ValueError("interlaced PNG")
-    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[ctype]
-    bits = channels * depth
-    stride = (width * bits + 7) // 8
-    bpp = max(1, bits // 8)
-    raw = zlib.decompress(bytes(idat))
-    prev = bytearray(stride)
-    lines = []
-    i = 0
-    for _ in range(height):
-        ftype = raw[i]
-        line = bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b = prev[x]
-            c = prev[x - bpp] if x >= bpp else 0
-            if ftype == 1:
-                line[x] = (line[x] + a) & 255
-            elif ftype == 2:
-                line[x] = (line[x] + b) & 255
-            elif ftype == 3:
-                line[x] = (line[x] + ((a + b) >> 1)) & 255
-            elif ftype == 4:
-                line[x] = (line[x] + _paeth(a, b, c)) & 255
-        lines.append(line)
-        prev = line
-
-    def samples(line):
-        if depth == 8:
-            return list(line)
-        if depth == 16:
-            return [line[k] for k in range(0, len(line), 2)]
-        per = 8 // depth
-        mask = (1 << depth) - 1
-        out = []
-        for byte in line:
-            for k in range(per):
-                out.append((byte >> (8 - depth * (k + 1))) & mask)
-        return out
-
-    rows = []
-    for line in lines:
-        s = samples(line)
-        row = []
-        for x in range(width):
-            if ctype == 3:
-                rgb = plte[s[x]] if s[x] < len(plte) else (255, 0, 255)
-                alpha = trns[s[x]] if s[x] < len(trns) else 255
-            elif ctype in (0, 4):
-                v = s[x * channels]
-                if depth < 8:
-                    v = v * 255 // ((1 << depth) - 1)
-                rgb = (v, v, v)
-                alpha = s[x * channels + 1] if ctype == 4 else 255
-            else:
-                rgb = tuple(s[x * channels:x * channels + 3])
-                alpha = s[x * channels + 3] if ctype == 6 else 255
-            if alpha < 255:
-                rgb = tuple((c * alpha + bg * (255 - alpha)) // 255 for c, bg in zip(rgb, (255, 0, 255)))
-            row.append(rgb)
-        rows.append(row)
-    return width, height, rows
 
 
 # ------------------------------------------------------------- image and PNG

@@ -9,71 +9,17 @@ Usage: draw_map.py [--map MAP.TXT] [--out PNG] [--cell PX] [--area X1 Y1 X2 Y2]
 """
 import argparse
 import os
-import struct
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
-from pixelart import PALETTE, write_png  # noqa: E402
+from pixelart import PALETTE, read_png, write_png  # noqa: E402
 
 CODES = "0123456789ABCDEFGHIJK"
 FLAT = ["black", "grey", "dark", "orange", "brown", "silver", "gold", "red", "blue", "umber",
         "yellow", "rose", "stone", "purple", "moss", "green", "pink", "sky", "grey", "red",
         "lilac"]
-
-
-def read_png(path):
-    """Decodes a non-interlaced 8-bit grey, RGB, palette or RGBA PNG into rows of RGB."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat, palette = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-        elif kind == b"PLTE":
-            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    if depth != 8 or interlace:
-        raise ValueError("%s: only 8-bit non-interlaced pictures" % path)
-    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev, pos = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
-        pos += 1 + stride
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        prev = line
-        px = []
-        for x in range(width):
-            v = line[x * channels:(x + 1) * channels]
-            if colour == 3:
-                px.append(palette[v[0]])
-            elif colour in (0, 4):
-                px.append((v[0], v[0], v[0]))
-            else:
-                px.append(tuple(v[:3]))
-        rows.append(px)
-    return rows
 
 
 def tile_blocks(cell):
@@ -82,7 +28,7 @@ def tile_blocks(cell):
     for code in range(len(CODES)):
         path = os.path.join(ROOT, "assets", "pictures", "tile%02d.png" % code)
         if os.path.exists(path):
-            pic = read_png(path)
+            pic = read_png(path)[2]
             h, w = len(pic), len(pic[0])
             block = []
             for j in range(cell):
