@@ -58,7 +58,7 @@ void AboutScreen::StartSysInfo() {
         sysInfoPath += kMsInfoFile;
         started = sys.Programs().FileExists(sysInfoPath) && sys.Programs().Start(sysInfoPath);
     }
-    if (!started) game_.App().MsgBox("現時点ではｼｽﾃﾑ情報を使用できません", "", ui::BoxButtons::OkOnly);
+    if (!started) game_.App().MsgBox("現時点ではｼｽﾃﾑ情報を使用できません", "", ui::BoxButtons::OkOnly, this);
 }
 
 }  // namespace veldane

@@ -162,8 +162,9 @@ void App::RequestClose(Screen& s) {
     else CloseAll();
 }
 
-int App::MsgBox(std::string_view text, std::string_view title, BoxButtons buttons) {
-    BoxRequest request{std::string(text), title.empty() ? title_ : std::string(title), buttons, MainScreen()};
+int App::MsgBox(std::string_view text, std::string_view title, BoxButtons buttons, Screen* owner) {
+    BoxRequest request{std::string(text), title.empty() ? title_ : std::string(title), buttons,
+                       owner ? owner : MainScreen()};
     int answer = dialogs_.Ask(request);
     return answer == kOk ? kOk : kCancel;
 }

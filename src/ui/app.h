@@ -112,7 +112,9 @@ public:
     void RequestClose(Screen& s);
     void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
-    int MsgBox(std::string_view text, std::string_view title, BoxButtons buttons = BoxButtons::OkCancel);
+    // A modal box over the owner's window (the main screen when none is given).
+    int MsgBox(std::string_view text, std::string_view title, BoxButtons buttons = BoxButtons::OkCancel,
+               Screen* owner = nullptr);
 
     // Fires every timer that is due now, once each, earliest deadline first.
     void RunDueTimers();

@@ -153,6 +153,7 @@ TEST(StartSysInfo, TriesTheSecondKeyOnlyWhenTheFirstCannotBeRead) {
             ASSERT_EQ(t.boxes().Asked().size(), 1u);
             EXPECT_EQ(t.boxes().Asked()[0].buttons, ui::BoxButtons::OkOnly);
             EXPECT_EQ(t.boxes().Asked()[0].title, t.app().Title());
+            EXPECT_EQ(t.boxes().Asked()[0].owner, &about) << "the box sits on the about dialog";
         } else {
             EXPECT_TRUE(t.boxes().Asked().empty());
         }
