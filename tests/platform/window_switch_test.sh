@@ -78,6 +78,15 @@ window_named() {
     done
     return 1
 }
+# Waits until window $1 has the keyboard focus (up to five seconds).
+focused() {
+    i=0
+    while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do
+        i=$((i + 1))
+        [ $i -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
 # Waits until no window is titled $1 (up to five seconds).
 window_gone() {
     i=0
@@ -105,6 +114,7 @@ while [ $round -lt 4 ]; do
     # The how-to side window opens beside the field, which keeps the keys.
     press F1
     window_named "遊び方" >/dev/null || fail "no how-to window after F1 (round $round)"
+    focused "$main" || fail "the main window lost the keyboard to the how-to window (round $round)"
     press Up Down Left Right
     alive "walking with the how-to open"
     # The status screen takes over the main window, and V gives it back to the field.
@@ -115,9 +125,12 @@ while [ $round -lt 4 ]; do
     # The how-to window closes from its frame.
     howto=$(window_named "遊び方") || fail "the how-to window went away by itself"
     xdotool windowactivate --sync "$howto" >/dev/null 2>&1
+    focused "$howto" || fail "the how-to window would not take the focus"
     press alt+F4
     window_gone "遊び方" || fail "the how-to window did not close"
     alive "closing the how-to window"
+    # The main window takes the keyboard back once its side window has gone.
+    focused "$main" || fail "the main window did not get the keyboard back after the how-to window closed"
     round=$((round + 1))
 done
 

@@ -9,8 +9,12 @@ namespace {
 
 XErrorHandler previous = nullptr;
 
+// A request about a window that has just gone away (a side window closed, the main window
+// at the end of the run, or the window manager reparenting one) fails with BadWindow. Xlib's
+// default handler ends the program for it, but for this game it is never a reason to stop:
+// such errors are dropped, and every other error goes to the handler that was there before.
 int Handler(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->request_code == X_TranslateCoords) return 0;
+    if (error->error_code == BadWindow) return 0;
     return previous ? previous(display, error) : 0;
 }
 
