@@ -101,6 +101,7 @@ private:
     void MagicMenuKey(int vk);
     void OpenItemMenu();
     void WriteItemPage(int page);
+    void SubMenuUp(int line, void (BattleScreen::*writePage)(int));
     void ItemMenuKey(int vk);
     void CancelSubMenu();
     int MarkedLine();       // 1..4, or 0 when no line is marked

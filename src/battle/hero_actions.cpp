@@ -130,6 +130,21 @@ void BattleScreen::OpenMagicMenu() {
     Values().Phase = 12;
 }
 
+// Up in either sub-menu: line 1 of the second page turns back to the first page with the
+// mark on line 4; line 1 of the first page stays; any other line moves the mark up.
+void BattleScreen::SubMenuUp(int line, void (BattleScreen::*writePage)(int)) {
+    if (line != 1) {
+        Mark(line - 1);
+        return;
+    }
+    BattleValues& v = Values();
+    if (v.MenuPage == 1) {
+        (this->*writePage)(0);
+        Mark(4);
+        v.MenuPage = 0;
+    }
+}
+
 void BattleScreen::MagicMenuKey(int vk) {
     GameState& s = State();
     BattleValues& v = Values();
@@ -152,15 +167,7 @@ void BattleScreen::MagicMenuKey(int vk) {
             }
             break;
         case keys::kUp:
-            if (line == 1) {
-                if (v.MenuPage == 1) {
-                    WriteMagicPage(0);
-                    Mark(4);
-                    v.MenuPage = 0;
-                }
-            } else {
-                Mark(line - 1);
-            }
+            SubMenuUp(line, &BattleScreen::WriteMagicPage);
             break;
         case keys::kSpace: {
             const int page = v.MenuPage == 1 ? 1 : 0;
@@ -259,15 +266,7 @@ void BattleScreen::ItemMenuKey(int vk) {
             }
             break;
         case keys::kUp:
-            if (line == 1) {
-                if (v.MenuPage == 1) {
-                    WriteItemPage(0);
-                    Mark(4);
-                    v.MenuPage = 0;
-                }
-            } else {
-                Mark(line - 1);
-            }
+            SubMenuUp(line, &BattleScreen::WriteItemPage);
             break;
         case keys::kSpace: {
             int slot = line;
