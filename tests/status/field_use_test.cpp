@@ -17,12 +17,9 @@ using testing::GiveItems;
 using testing::LearnSpells;
 using testing::MapFolder;
 using testing::OpenStatus;
+using testing::Rows;
 using testing::TestGame;
 namespace keys = ui::keys;
-
-std::vector<std::string> Rows(const StatusScreen& st) {
-    return {st.Label20.Text(), st.Label21.Text(), st.Label22.Text(), st.Label23.Text(), st.Label24.Text()};
-}
 
 // Hero values, with the field's side panel showing them as the game would.
 void SetValues(TestGame& t, int hp, int maxHP, int mp, int maxMP) {

@@ -15,12 +15,9 @@ namespace {
 using testing::GiveItems;
 using testing::LearnSpells;
 using testing::OpenStatus;
+using testing::Rows;
 using testing::TestGame;
 namespace keys = ui::keys;
-
-std::vector<std::string> Rows(const StatusScreen& st) {
-    return {st.Label20.Text(), st.Label21.Text(), st.Label22.Text(), st.Label23.Text(), st.Label24.Text()};
-}
 
 void ExpectMainMenu(const StatusScreen& st) {
     EXPECT_EQ(st.Label19.Text(), "");
