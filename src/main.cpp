@@ -1,6 +1,7 @@
 // VELDANE: starts the platform, loads the pictures and runs one game.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/data_dir.h"
 #include "game/game.h"
 #include "game/options.h"
+#include "platform/gettext_translator.h"
 #include "platform/sdl/sdl_platform.h"
 
 #ifndef VELDANE_VERSION
@@ -38,20 +40,28 @@ int main(int argc, char** argv) {
         session.mute = opt.mute;
         session.volume = opt.volume;
         session.quitAfterFirstFrame = opt.quitAfterFirstFrame;
+        session.language = opt.lang;
         platform::SdlSession sdl(session);
         // The data lies beside the program in a build tree, or in ../share/veldane when installed.
         std::filesystem::path data = FindDataDir(sdl.BasePath()).value_or(sdl.BasePath());
         sdl.SetDataFolder(data);
+        // Japanese is the game's own language; another one comes from its catalogue in
+        // locale/ beside the data.
+        std::unique_ptr<ui::Translator> translator = platform::MakeTranslator(data / "locale", opt.lang);
+        sdl.SetTranslator(*translator);
         if (!std::filesystem::exists(data / "MAP.TXT"))
             std::fprintf(stderr, "veldane: %s is missing: the world will be empty. Rebuild or reinstall the game.\n",
                          (data / "MAP.TXT").string().c_str());
         ui::Pictures pictures = sdl.LoadPictures(data / "pictures");
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
-        Game game(app, sdl.Sound(), pictures, data, opt.seed.value_or(Random::SeedFromClock()));
+        Game game(app, sdl.Sound(), pictures, data, opt.seed.value_or(Random::SeedFromClock()), *translator);
         game.Start();
         return sdl.Run(app);
     } catch (const platform::StartupError& e) {
+        platform::SdlSession::ShowFatal(e.what());
+        return 1;
+    } catch (const platform::CatalogueError& e) {
         platform::SdlSession::ShowFatal(e.what());
         return 1;
     }

@@ -58,8 +58,8 @@ int32_t MaxMPGain(int32_t level, Random& rng) {
 void BattleScreen::GiveRewards() {
     GameState& s = State();
     BattleValues& v = Values();
-    Label1.SetText(std::to_string(s.Enemy.ExpReward) + "の経験値と");
-    Label2.SetText(std::to_string(s.Enemy.GilReward) + "ギルを手に入れた！");
+    Label1.SetText(game_.Tr("{0}の経験値と", s.Enemy.ExpReward));
+    Label2.SetText(game_.Tr("{0}ギルを手に入れた！", s.Enemy.GilReward));
     ClearLines(3);
     s.Exp += s.Enemy.ExpReward;
     s.Gil += s.Enemy.GilReward;
@@ -91,7 +91,7 @@ void BattleScreen::EndGame() {
 
 void BattleScreen::LevelUpJingle() {
     game_.PlaySound("sound\\LevelUp", true);
-    Label1.SetText("あなたのレベルが上がった！");
+    Label1.SetText(game_.Tr("あなたのレベルが上がった！"));
     ClearLines(2);
     Values().Phase = 7;
 }
@@ -106,7 +106,7 @@ void BattleScreen::RaiseMaxHP() {
     Lb_LV.SetText(std::to_string(s.Level));
     v.StrengthGain = 4 + rng.Below(3);
     v.StaminaGain = static_cast<int16_t>(3 + rng.Below(3));
-    Label1.SetText("最大ＨＰが" + std::to_string(v.HPGain) + "ポイント");
+    Label1.SetText(game_.Tr("最大ＨＰが{0}ポイント", v.HPGain));
     s.MaxHP += v.HPGain;
     v.Phase = 8;
 }
@@ -115,7 +115,7 @@ void BattleScreen::ShowMaxMP() {
     GameState& s = State();
     BattleValues& v = Values();
     ShowHP();
-    Label2.SetText("最大ＭＰが" + std::to_string(v.MPGain) + "ポイント");
+    Label2.SetText(game_.Tr("最大ＭＰが{0}ポイント", v.MPGain));
     s.MaxMP += v.MPGain;
     v.Phase = 9;
 }
@@ -124,7 +124,7 @@ void BattleScreen::ShowStrength() {
     GameState& s = State();
     BattleValues& v = Values();
     ShowMP();
-    Label3.SetText("力が" + std::to_string(v.StrengthGain) + "ポイント");
+    Label3.SetText(game_.Tr("力が{0}ポイント", v.StrengthGain));
     s.Strength += v.StrengthGain;
     v.Phase = 10;
 }
@@ -132,7 +132,7 @@ void BattleScreen::ShowStrength() {
 void BattleScreen::ShowStamina() {
     GameState& s = State();
     BattleValues& v = Values();
-    Label4.SetText("体力が" + std::to_string(v.StaminaGain) + "ポイント上がった！");
+    Label4.SetText(game_.Tr("体力が{0}ポイント上がった！", v.StaminaGain));
     s.Stamina += v.StaminaGain;
     v.Phase = SpellLearnedAt(s.Level) != 0 ? 13 : 3;
 }
@@ -142,7 +142,7 @@ void BattleScreen::LearnSpell() {
     ClearLines(2);
     const int spell = SpellLearnedAt(s.Level);
     if (spell != 0) {
-        Label1.SetText(s.SpellTable[spell].Name + "を覚えた");
+        Label1.SetText(game_.Tr("{0}を覚えた", game_.Tr(s.SpellTable[spell].Name)));
         s.SpellTable[spell].Learned = 1;
     }
     Values().Phase = 3;
@@ -167,7 +167,7 @@ void BattleScreen::ReturnToField() {
 // ---- Defeat ----------------------------------------------------------------------
 
 void BattleScreen::ShowDeath() {
-    Label1.SetText("あなたは死んでしまいました・・・");
+    Label1.SetText(game_.Tr("あなたは死んでしまいました・・・"));
     ClearLines(2);
     Values().Phase = 5;
 }
@@ -194,7 +194,7 @@ void BattleScreen::WakeInTown() {
     Values().Phase = 0;
     s.Floor = 0;
     FieldScreen& shown = game_.ShowField();
-    shown.ShowMessage("死んでしまうとはなにごとじゃ！しかたない、もう一度だけチャンスをやろう", 3000);
+    shown.ShowMessage(game_.Tr("死んでしまうとはなにごとじゃ！しかたない、もう一度だけチャンスをやろう"), 3000);
 }
 
 }  // namespace veldane

@@ -53,8 +53,8 @@ void BattleScreen::OnLoad() {
     Pic2Holder.SetSize(Pic2.Width(), Pic2.Height());
     game_.PlaySound("sound\\battle", false);
     ShowHeroValues();
-    Label1.SetText(s.Enemy.Name + "が現れた！");
-    Label2.SetText("コマンドを選択してください");
+    Label1.SetText(game_.Tr("{0}が現れた！", game_.Tr(s.Enemy.Name)));
+    Label2.SetText(game_.Tr("コマンドを選択してください"));
     ClearLines(3);
     // An effect cut off by the end of the last battle starts over from its first step.
     v.ScreenFxStep = 0;

@@ -53,7 +53,7 @@ public:
 
     // Controls, places in twips.
     ui::Shape Shape3{*this, 120, 120, 2535, 1455, ui::colours::kWhite, 3};
-    ui::Label Label5{*this, 360, 240, 375, 255, "ＬＶ"};
+    ui::Label Label5{*this, 360, 240, 375, 255, N_("ＬＶ")};
     ui::Label Lb_LV{*this, 840, 240, 615, 255};
     ui::Label lbl_hp{*this, 360, 720, 375, 255, "HP"};
     ui::Label Lb_HP{*this, 840, 720, 1575, 255};
@@ -67,10 +67,10 @@ public:
     ui::Shape Shape2{*this, 120, 1800, 1935, 1815, ui::colours::kWhite, 3};
     ui::Frame Frame1{*this, 240, 1920, 1695, 1575};
     ui::PictureBox Pic1{Frame1, 120, 120, 480, 240};
-    ui::Label lb1{Frame1, 720, 120, 975, 255, "攻撃"};
-    ui::Label lb2{Frame1, 720, 480, 975, 255, "魔法"};
-    ui::Label lb3{Frame1, 720, 840, 975, 255, "アイテム"};
-    ui::Label lb4{Frame1, 720, 1200, 975, 255, "逃げる"};
+    ui::Label lb1{Frame1, 720, 120, 975, 255, N_("攻撃")};
+    ui::Label lb2{Frame1, 720, 480, 975, 255, N_("魔法")};
+    ui::Label lb3{Frame1, 720, 840, 975, 255, N_("アイテム")};
+    ui::Label lb4{Frame1, 720, 1200, 975, 255, N_("逃げる")};
     ui::Shape Shape1{*this, 2160, 1800, 4215, 1815, ui::colours::kWhite, 3};
     ui::Label Label1{*this, 2280, 2040, 3975, 255};
     ui::Label Label2{*this, 2280, 2400, 3975, 255};

@@ -70,8 +70,8 @@ void BattleScreen::HeroAttack() {
     const int32_t bonus = static_cast<int32_t>(std::floor(p * game_.Rng().Next() / 2));
     v.Damage = static_cast<int16_t>(BlowDamage(p, bonus, s.Enemy.Defense));
     StartPictureShake();
-    Label1.SetText("あなたの攻撃！");
-    Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
+    Label1.SetText(game_.Tr("あなたの攻撃！"));
+    Label2.SetText(game_.Tr("{0}のダメージを与えた！", v.Damage));
     s.Enemy.HitPoints -= v.Damage;  // may fall below 0
     v.Phase = 1;
 }
@@ -82,13 +82,13 @@ void BattleScreen::Flee() {
     // A guardian or the final boss never lets the hero go.
     if (State().Floor != 0) v.FleeRoll = 4;
     if (v.FleeRoll < 3) {
-        Label1.SetText("あなたは逃げ出した・・・");
+        Label1.SetText(game_.Tr("あなたは逃げ出した・・・"));
         Label2.SetText("");
         v.Phase = 3;
         v.FleeRoll = 0;
     } else {
-        Label1.SetText("あなたは逃げようとした！");
-        Label2.SetText("しかし追いつかれてしまった！");
+        Label1.SetText(game_.Tr("あなたは逃げようとした！"));
+        Label2.SetText(game_.Tr("しかし追いつかれてしまった！"));
         v.Phase = 1;
     }
 }
@@ -108,7 +108,7 @@ void BattleScreen::Mark(int line) {
 void BattleScreen::CancelSubMenu() {
     BattleValues& v = Values();
     Mark(0);
-    Label1.SetText("コマンドを選択してください");
+    Label1.SetText(game_.Tr("コマンドを選択してください"));
     ClearLines(2);
     v.MenuPage = 0;
     v.Phase = 0;
@@ -120,7 +120,7 @@ void BattleScreen::WriteMagicPage(int page) {
     const GameState& s = State();
     for (int line = 1; line <= 4; ++line) {
         const SpellEntry& spell = s.SpellTable[kMagicPages[page][line - 1]];
-        MessageLine(line).SetText(spell.Learned == 1 ? spell.Name : "");
+        MessageLine(line).SetText(spell.Learned == 1 ? game_.Tr(spell.Name) : "");
     }
 }
 
@@ -191,19 +191,19 @@ void BattleScreen::CastBattleSpell(int spell) {
     BattleValues& v = Values();
     Random& rng = game_.Rng();
     ClearLines(2);
-    Label1.SetText(s.SpellTable[spell].Name + "を唱えた！");
+    Label1.SetText(game_.Tr("{0}を唱えた！", game_.Tr(s.SpellTable[spell].Name)));
     StartWhiteFlash();  // every spell flashes, healing ones too
     const auto heal = [&](int32_t gain) {
         v.HPGain = gain;
         s.HP += v.HPGain;
         if (s.HP > s.MaxHP) s.HP = s.MaxHP;
         // The amount drawn, even when less was needed.
-        Label2.SetText("ＨＰが" + std::to_string(v.HPGain) + "回復した");
+        Label2.SetText(game_.Tr("ＨＰが{0}回復した", v.HPGain));
         ShowHP();
     };
     const auto strike = [&](int32_t damage) {
         v.Damage = static_cast<int16_t>(damage);
-        Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
+        Label2.SetText(game_.Tr("{0}のダメージを与えた！", v.Damage));
         s.Enemy.HitPoints -= v.Damage;  // the monster's defence does not count
     };
     switch (spell) {
@@ -227,9 +227,9 @@ void BattleScreen::CastBattleSpell(int spell) {
 void BattleScreen::WriteItemPage(int page) {
     const GameState& s = State();
     if (page == 0) {
-        for (int line = 1; line <= 4; ++line) MessageLine(line).SetText(SlotName(s, line));
+        for (int line = 1; line <= 4; ++line) MessageLine(line).SetText(game_.Tr(SlotName(s, line)));
     } else {
-        Label1.SetText(SlotName(s, 5));
+        Label1.SetText(game_.Tr(SlotName(s, 5)));
         ClearLines(2);
     }
 }
@@ -289,7 +289,7 @@ void BattleScreen::UseBattleItem(int slot) {
     Random& rng = game_.Rng();
     const int32_t item = s.Inventory[slot].ItemId;
     ClearLines(2);
-    Label1.SetText(ItemName(s, item) + "を使った！");
+    Label1.SetText(game_.Tr("{0}を使った！", game_.Tr(ItemName(s, item))));
     bool usedUp = true;
     int16_t nextPhase = 1;
     switch (item) {
@@ -298,7 +298,7 @@ void BattleScreen::UseBattleItem(int slot) {
             v.HPGain = item == kPotion ? 40 + rng.Below(5) : 120 + rng.Below(11);
             s.HP += v.HPGain;
             if (s.HP > s.MaxHP) s.HP = s.MaxHP;
-            Label2.SetText("ＨＰが" + std::to_string(v.HPGain) + "回復した");
+            Label2.SetText(game_.Tr("ＨＰが{0}回復した", v.HPGain));
             ShowHP();
             break;
         case kEther:
@@ -306,31 +306,31 @@ void BattleScreen::UseBattleItem(int slot) {
             v.MPGain = s.MP + 50;
             s.MP += v.MPGain;
             if (s.MP > s.MaxMP) s.MP = s.MaxMP;
-            Label2.SetText("ＭＰが" + std::to_string(v.MPGain) + "回復した");
+            Label2.SetText(game_.Tr("ＭＰが{0}回復した", v.MPGain));
             ShowMP();
             break;
         case kWarpDoor:
             if (s.Floor != 0) {
-                Label2.SetText("しかし何も起こらなかった！");
+                Label2.SetText(game_.Tr("しかし何も起こらなかった！"));
             } else {
-                Label2.SetText("戦闘から逃げ出した！");
+                Label2.SetText(game_.Tr("戦闘から逃げ出した！"));
                 nextPhase = 3;
             }
             break;
         case kElixir:
             s.HP = s.MaxHP;
             s.MP = s.MaxMP;
-            Label2.SetText("ＨＰとＭＰが全快した！");
+            Label2.SetText(game_.Tr("ＨＰとＭＰが全快した！"));
             ShowHP();
             ShowMP();
             break;
         case kKey:
-            Label2.SetText("しかしここでは何も起こらなかった");
+            Label2.SetText(game_.Tr("しかしここでは何も起こらなかった"));
             usedUp = false;
             break;
         case kDragonTail:
             v.Damage = static_cast<int16_t>(50 + rng.Below(11));
-            Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
+            Label2.SetText(game_.Tr("{0}のダメージを与えた！", v.Damage));
             s.Enemy.HitPoints -= v.Damage;
             usedUp = false;
             break;

@@ -34,10 +34,10 @@ struct EquipmentChest {
     int32_t armorPower;   // 0: not an armour
 };
 constexpr std::array<EquipmentChest, 4> kEquipmentChests{{
-    {{4, 7}, "エクスカリバーを手に入れた！", 55, 0},
-    {{6, 7}, "聖騎士の鎧を手に入れた！", 0, 70},
-    {{22, 7}, "ラグナロクを手に入れた！", 99, 0},
-    {{24, 7}, "デモンズアーマーを手に入れた！", 0, 45},
+    {{4, 7}, N_("エクスカリバーを手に入れた！"), 55, 0},
+    {{6, 7}, N_("聖騎士の鎧を手に入れた！"), 0, 70},
+    {{22, 7}, N_("ラグナロクを手に入れた！"), 99, 0},
+    {{24, 7}, N_("デモンズアーマーを手に入れた！"), 0, 45},
 }};
 
 constexpr int32_t kKeyItem = 6;
@@ -50,15 +50,15 @@ struct ItemChest {
     int32_t item;
 };
 constexpr std::array<ItemChest, 9> kItemChests{{
-    {{2, 33}, "ポーションを手に入れた！", 1},
-    {{3, 52}, "ポーションを手に入れた！", 1},
-    {{13, 68}, "ハイポーションを手に入れた！", 2},
-    {{2, 79}, "どこでもドアを手に入れた！", 4},
-    {{16, 92}, "ドラゴンのしっぽを手に入れた！", kDragonTailItem},
-    {{4, 110}, "エーテルを手に入れた！", 3},
-    {{24, 121}, "エーテルを手に入れた！", 3},
-    {{20, 126}, "エリクサーを手に入れた！", 5},
-    {{2, 118}, "カギを手に入れた！", kKeyItem},
+    {{2, 33}, N_("ポーションを手に入れた！"), 1},
+    {{3, 52}, N_("ポーションを手に入れた！"), 1},
+    {{13, 68}, N_("ハイポーションを手に入れた！"), 2},
+    {{2, 79}, N_("どこでもドアを手に入れた！"), 4},
+    {{16, 92}, N_("ドラゴンのしっぽを手に入れた！"), kDragonTailItem},
+    {{4, 110}, N_("エーテルを手に入れた！"), 3},
+    {{24, 121}, N_("エーテルを手に入れた！"), 3},
+    {{20, 126}, N_("エリクサーを手に入れた！"), 5},
+    {{2, 118}, N_("カギを手に入れた！"), kKeyItem},
 }};
 
 // Townspeople who say one line when the hero steps up to them.
@@ -68,13 +68,13 @@ struct Speaker {
     int ms;
 };
 constexpr std::array<Speaker, 7> kSpeakers{{
-    {{13, 26}, "こんにちは！", 2000},
-    {{14, 27}, "こんにちは！", 2000},
-    {{18, 26}, "ここはどこ？私は誰？・・・", 2000},
-    {{17, 27}, "ここはどこ？私は誰？・・・", 2000},
-    {{24, 25}, "主人公のパーティは一人だから教会は失敗だったかな・・・", 3000},
-    {{25, 18}, "なんでも分からないことがあったら聞いてくれよな。", 3000},
-    {{24, 17}, "なんでも分からないことがあったら聞いてくれよな。", 3000},
+    {{13, 26}, N_("こんにちは！"), 2000},
+    {{14, 27}, N_("こんにちは！"), 2000},
+    {{18, 26}, N_("ここはどこ？私は誰？・・・"), 2000},
+    {{17, 27}, N_("ここはどこ？私は誰？・・・"), 2000},
+    {{24, 25}, N_("主人公のパーティは一人だから教会は失敗だったかな・・・"), 3000},
+    {{25, 18}, N_("なんでも分からないことがあったら聞いてくれよな。"), 3000},
+    {{24, 17}, N_("なんでも分からないことがあったら聞いてくれよな。"), 3000},
 }};
 
 struct Shop {
@@ -124,10 +124,10 @@ void FieldScreen::ChestEvent() {
     GameState& s = game_.State();
     const Actor& hero = s.Hero();
     s.EncounterRoll = 0;
-    if (Ask("宝箱がある。取りますか？", "宝箱") != ui::kOk) return;
+    if (Ask(game_.Tr("宝箱がある。取りますか？"), game_.Tr("宝箱")) != ui::kOk) return;
 
     if (const EquipmentChest* chest = RowAt(kEquipmentChests, hero)) {
-        lblStatus.SetText(chest->text);
+        lblStatus.SetText(game_.Tr(chest->text));
         if (chest->weaponPower) {
             s.WeaponPower = chest->weaponPower;
             ShowWeaponName();
@@ -138,7 +138,7 @@ void FieldScreen::ChestEvent() {
     } else {
         // Held slots run unbroken from slot 1, so a held slot 5 means no room.
         if (s.Inventory[kSlots].Held == 1) {
-            Ask("アイテムがいっぱいです！", "宝箱");
+            Ask(game_.Tr("アイテムがいっぱいです！"), game_.Tr("宝箱"));
             return;
         }
         TakeChestItem();
@@ -152,14 +152,14 @@ void FieldScreen::TakeChestItem() {
     if (!chest) {
         // A chest the map holds at no known place: empty, so that no slot ever holds
         // an item outside the catalogue.
-        ShowMessage("宝箱は空っぽだった。", 3000);
+        ShowMessage(game_.Tr("宝箱は空っぽだった。"), 3000);
         return;
     }
-    lblStatus.SetText(chest->text);
+    lblStatus.SetText(game_.Tr(chest->text));
     if (chest->item == kDragonTailItem) {
         s.Strength += 15;
         s.Stamina += 15;
-        Ask("ドラゴンのしっぽを手に入れた！力と体力がそれぞれ15ポイントずつ上がった！", "ドラゴンのしっぽ");
+        Ask(game_.Tr("ドラゴンのしっぽを手に入れた！力と体力がそれぞれ15ポイントずつ上がった！"), game_.Tr("ドラゴンのしっぽ"));
     } else if (chest->item == kKeyItem) {
         game_.fieldValues.KeyHeld = 1;
     }
@@ -179,7 +179,7 @@ void FieldScreen::PositionEvent() {
     } else if (const Shop* shop = RowAt(kShops, hero)) {
         OpenShop(shop->kind);
     } else if (const Speaker* speaker = RowAt(kSpeakers, hero)) {
-        ShowMessage(speaker->text, speaker->ms);
+        ShowMessage(game_.Tr(speaker->text), speaker->ms);
     } else if (kQuestGiver.Is(hero)) {
         QuestGiverEvent();
     } else if (AnyIs(kDrunkard, hero)) {
@@ -191,7 +191,7 @@ void FieldScreen::PositionEvent() {
 // random battle may follow on the same step.
 void FieldScreen::SwitchEvent() {
     const Actor& hero = game_.State().Hero();
-    if (Ask("スイッチがある。押しますか？", "スイッチ") != ui::kOk) return;
+    if (Ask(game_.Tr("スイッチがある。押しますか？"), game_.Tr("スイッチ")) != ui::kOk) return;
     ClearCell(hero.X - 1, hero.Y);
     DrawView();
 }
@@ -201,7 +201,7 @@ void FieldScreen::KeyDoorEvent() {
     GameState& s = game_.State();
     FieldValues& v = game_.fieldValues;
     if (v.KeyHeld != 1) return;
-    if (Ask("カギを使いますか？", "カギイベント") != ui::kOk) return;
+    if (Ask(game_.Tr("カギを使いますか？"), game_.Tr("カギイベント")) != ui::kOk) return;
     for (int i = 1; i <= kSlots; ++i)
         if (s.Inventory[i].ItemId == kKeyItem) EmptySlot(s, i);
     CompactInventory(s);
@@ -218,8 +218,8 @@ void FieldScreen::OpenShop(int32_t kind) {
 
 // Asks every time, also once the errand is done.
 void FieldScreen::QuestGiverEvent() {
-    lblStatus.SetText("あそこの酔っぱらいにお酒を持っていってくれないか？");
-    if (Ask("お酒を持っていきますか？", "酔っぱらいイベント") == ui::kOk) game_.fieldValues.SakeCarried = 1;
+    lblStatus.SetText(game_.Tr("あそこの酔っぱらいにお酒を持っていってくれないか？"));
+    if (Ask(game_.Tr("お酒を持っていきますか？"), game_.Tr("酔っぱらいイベント")) == ui::kOk) game_.fieldValues.SakeCarried = 1;
     Tmr1.SetInterval(3000);
 }
 
@@ -228,11 +228,11 @@ void FieldScreen::QuestGiverEvent() {
 void FieldScreen::DrunkardEvent() {
     FieldValues& v = game_.fieldValues;
     if (v.SakeCarried == 0) {
-        ShowMessage("酒だー酒を持って来い～～～！！", 3000);
+        ShowMessage(game_.Tr("酒だー酒を持って来い～～～！！"), 3000);
     } else if (v.DrunkardThanked == 1) {
-        lblStatus.SetText("俺が最後のボスだぜ！");
+        lblStatus.SetText(game_.Tr("俺が最後のボスだぜ！"));
     } else {
-        ShowMessage("ありがとよ！お礼にいい事教えてやる", 3000);
+        ShowMessage(game_.Tr("ありがとよ！お礼にいい事教えてやる"), 3000);
         v.SakeCarried = 0;
         v.DrunkardThanked = 1;
     }

@@ -27,8 +27,8 @@ FieldScreen::FieldScreen(Game& game)
     lblHP.SetFont(kGothic14);
     lblMP.SetFont(kGothic14);
     lblStatus.SetFont(kStatusFont);
-    SetMenu({{"遊び方", [this] { game_.ShowHowTo(); }, ui::keys::kF1},
-             {"バージョン情報", [this] { game_.ShowAbout(); }, 0}});
+    SetMenu({{game_.Tr("遊び方"), [this] { game_.ShowHowTo(); }, ui::keys::kF1},
+             {game_.Tr("バージョン情報"), [this] { game_.ShowAbout(); }, 0}});
 }
 
 void FieldScreen::OnLoad() {
@@ -41,7 +41,7 @@ void FieldScreen::OnLoad() {
     lblHP.SetText(std::to_string(s.HP));
     lblMP.SetText(std::to_string(s.MP));
     lblMoney.SetText(std::to_string(s.Gil));
-    ShowMessage("今、新たな冒険が始まろうとしていた ...", 3000);
+    ShowMessage(game_.Tr("今、新たな冒険が始まろうとしていた ..."), 3000);
     game_.PlaySound("sound\\machi", false);
     DrawView();
     CentreOnDesktop();
@@ -103,11 +103,11 @@ void FieldScreen::ShowMessage(const std::string& text, int ms) {
 }
 
 void FieldScreen::ShowWeaponName() {
-    if (auto name = WeaponName(game_.State().WeaponPower)) lblWeapon.SetText(std::string(*name));
+    if (auto name = WeaponName(game_.State().WeaponPower)) lblWeapon.SetText(game_.Tr(*name));
 }
 
 void FieldScreen::ShowArmorName() {
-    if (auto name = ArmorName(game_.State().ArmorPower)) lblArmor.SetText(std::string(*name));
+    if (auto name = ArmorName(game_.State().ArmorPower)) lblArmor.SetText(game_.Tr(*name));
 }
 
 }  // namespace veldane

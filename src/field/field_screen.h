@@ -40,15 +40,15 @@ public:
     // Controls, places in twips.
     ui::PictureBox Picture1{*this, 180, 120, 3360, 3360};
     ui::Label lblFrame{*this, 3600, 120, 2835, 3375};
-    ui::Label Label2{*this, 3720, 240, 855, 255, "ＨＰ:"};
+    ui::Label Label2{*this, 3720, 240, 855, 255, N_("ＨＰ:")};
     ui::Label lblHP{*this, 4320, 240, 615, 255};
-    ui::Label Label4{*this, 3720, 600, 855, 375, "ＭＰ:"};
+    ui::Label Label4{*this, 3720, 600, 855, 375, N_("ＭＰ:")};
     ui::Label lblMP{*this, 4320, 600, 615, 255};
-    ui::Label Label3{*this, 3720, 960, 615, 315, "武器:"};
+    ui::Label Label3{*this, 3720, 960, 615, 315, N_("武器:")};
     ui::Label lblWeapon{*this, 4320, 960, 1935, 315};
-    ui::Label Label1{*this, 3720, 1320, 615, 255, "防具:"};
+    ui::Label Label1{*this, 3720, 1320, 615, 255, N_("防具:")};
     ui::Label lblArmor{*this, 4320, 1320, 1935, 255};
-    ui::Label Label7{*this, 3720, 1680, 735, 255, "ギル:"};
+    ui::Label Label7{*this, 3720, 1680, 735, 255, N_("ギル:")};
     ui::Label lblMoney{*this, 4320, 1680, 1695, 255};
     ui::Label lblStatus{*this, 3720, 2160, 2415, 1155};
     ui::Timer Tmr1;

@@ -13,14 +13,25 @@
 namespace veldane {
 
 Game::Game(ui::App& app, ui::Sound& sound, const ui::Pictures& pictures, std::filesystem::path dataDir,
-           uint64_t seed)
-    : app_(app), sound_(sound), pictures_(pictures), dataDir_(std::move(dataDir)), seed_(seed), random_(seed) {
+           uint64_t seed, const ui::Translator& translator)
+    : app_(app),
+      sound_(sound),
+      pictures_(pictures),
+      dataDir_(std::move(dataDir)),
+      seed_(seed),
+      random_(seed),
+      translator_(translator) {
     app_.SetTitle("Role Playing Game");
     app_.SetCloseHandler([this] { EndProgram(); });
 }
 
 Game::~Game() {
     app_.SetCloseHandler(nullptr);
+}
+
+const ui::Translator& Game::JapaneseTexts() {
+    static const ui::NoTranslation japanese;
+    return japanese;
 }
 
 SystemInfo& Game::SysInfo() {
@@ -52,7 +63,10 @@ S& ShowOrOpen(Game& game, ui::App& app) {
         app.Show(*s);
         return *s;
     }
-    return app.Open(std::make_unique<S>(game));
+    auto screen = std::make_unique<S>(game);
+    // The texts the screen declares with its widgets, in the player's language.
+    ui::TranslateLabels(*screen, game.Translator());
+    return app.Open(std::move(screen));
 }
 }  // namespace
 

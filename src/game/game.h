@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/texts.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
 #include "ui/sound.h"
+#include "ui/translator.h"
 
 namespace veldane {
 
@@ -56,9 +60,10 @@ struct StatusValues {
 
 class Game {
 public:
-    // dataDir holds MAP.TXT and the sound folder.
+    // dataDir holds MAP.TXT and the sound folder; translator gives the player's language
+    // (by default the game's own Japanese).
     Game(ui::App& app, ui::Sound& sound, const ui::Pictures& pictures, std::filesystem::path dataDir,
-         uint64_t seed);
+         uint64_t seed, const ui::Translator& translator = JapaneseTexts());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -70,6 +75,17 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir_; }
     uint64_t Seed() const { return seed_; }
     SystemInfo& SysInfo();
+
+    // The game's own language: every text as written.
+    static const ui::Translator& JapaneseTexts();
+    const ui::Translator& Translator() const { return translator_; }
+    // A text of the game in the player's language. With arguments the text is a pattern:
+    // "{0}", "{1}" ... take the arguments (names as they are, numbers in plain decimal).
+    std::string Tr(std::string_view japanese) const { return translator_.Text(japanese); }
+    template <class... Args>
+    std::string Tr(std::string_view pattern, const Args&... args) const {
+        return ui::Fill(translator_.Text(pattern), {Piece(args)...});
+    }
     void SetSystemInfo(std::unique_ptr<SystemInfo> info);
 
     FieldValues fieldValues;
@@ -108,6 +124,12 @@ public:
     void EndProgram();
 
 private:
+    template <class T>
+    static std::string Piece(const T& value) {
+        if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
+        else return std::string(value);
+    }
+
     ui::App& app_;
     ui::Sound& sound_;
     const ui::Pictures& pictures_;
@@ -116,6 +138,7 @@ private:
     GameState state_;
     Random random_;
     std::unique_ptr<SystemInfo> sysInfo_;
+    const ui::Translator& translator_;
 };
 
 }  // namespace veldane

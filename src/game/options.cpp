@@ -15,6 +15,16 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 }
 }  // namespace
 
+bool IsLanguageCode(const std::string& code) {
+    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    size_t n = 0;
+    while (n < code.size() && lower(code[n])) ++n;
+    if (n < 2 || n > 3) return false;
+    if (n == code.size()) return true;
+    return code.size() == n + 3 && code[n] == '_' && upper(code[n + 1]) && upper(code[n + 2]);
+}
+
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -63,6 +73,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = "--volume takes a whole number from 0 to 100, not \"" + value + "\"";
                 return r;
             }
+        } else if (arg == "--lang") {
+            if (!takeValue()) return r;
+            if (!IsLanguageCode(value)) {
+                r.error = "--lang takes a language code such as ja or en, not \"" + value + "\"";
+                return r;
+            }
+            r.options.lang = value;
         } else {
             r.error = "unknown option \"" + args[i] + "\"";
             return r;
@@ -84,6 +101,8 @@ std::string Usage() {
            "                    largest that fits the screen)\n"
            "  --mute            play no sound\n"
            "  --volume V        sound volume from 0 to 100 (default 100)\n"
+           "  --lang L          the language of the game's texts: ja (Japanese, the default)\n"
+           "                    or en (English)\n"
            "  --quit-after-first-frame\n"
            "                    end as soon as the window is shown (for start-up measurements)\n"
            "\n"

@@ -16,7 +16,14 @@ struct Options {
     bool help = false;
     bool version = false;
     bool quitAfterFirstFrame = false;
+    // The language of the game's texts: "ja" (the game's own, whatever the desktop's
+    // locale) or a language with a catalogue, such as "en".
+    std::string lang = "ja";
 };
+
+// A language code as catalogues are named: two or three small letters, optionally "_"
+// and a two-letter region ("en", "pt_BR").
+bool IsLanguageCode(const std::string& code);
 
 struct ParseResult {
     Options options;

@@ -20,10 +20,10 @@ bool Overlap(int l1, int t1, int w1, int h1, int l2, int t2, int w2, int h2) {
 
 AboutScreen::AboutScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Side),
-      cmdSysInfo(*this, 120, 2640, 1380, 345, "ｼｽﾃﾑ情報(&S)...", [this] { StartSysInfo(); }),
+      cmdSysInfo(*this, 120, 2640, 1380, 345, game.Tr("ｼｽﾃﾑ情報(&S)..."), [this] { StartSysInfo(); }),
       cmdOK(*this, 1680, 2640, 1380, 345, "OK", [this] { game_.App().Close(*this); }),
       game_(game) {
-    SetCaption("ﾊﾞｰｼﾞｮﾝ情報");
+    SetCaption(game_.Tr("ﾊﾞｰｼﾞｮﾝ情報"));
     SetBackColor(ui::colours::kLightGrey);
     picIcon.SetBackColor(ui::colours::kLightGrey);
     picIcon.SetPicture(game.Pictures().aboutIcon);
@@ -58,7 +58,7 @@ void AboutScreen::StartSysInfo() {
         sysInfoPath += kMsInfoFile;
         started = sys.Programs().FileExists(sysInfoPath) && sys.Programs().Start(sysInfoPath);
     }
-    if (!started) game_.App().MsgBox("現時点ではｼｽﾃﾑ情報を使用できません", "", ui::BoxButtons::OkOnly, this);
+    if (!started) game_.App().MsgBox(game_.Tr("現時点ではｼｽﾃﾑ情報を使用できません"), "", ui::BoxButtons::OkOnly, this);
 }
 
 }  // namespace veldane

@@ -25,7 +25,7 @@ public:
     ui::Label lblTitle{*this, 1050, 240, 1605, 480, "VELDANE"};
     ui::Label lblVersion{*this, 1050, 780, 1605, 225, "VERSION 1.01"};
     ui::Label lblDescription{*this, 1050, 1200, 1845, 930,
-                             "町の地下に広がる五層の迷宮を、剣と魔法で踏破するロールプレイングゲームです。"};
+                             N_("町の地下に広がる五層の迷宮を、剣と魔法で踏破するロールプレイングゲームです。")};
     // The etched separator above the buttons: grey, with a white line twice as wide below.
     ui::Line Line1_0{*this, 0, 2520, 3135, 2520, ui::colours::kGrey, 1};
     ui::Line Line1_1{*this, 0, 2535, 3135, 2535, ui::colours::kWhite, 2};

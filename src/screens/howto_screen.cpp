@@ -14,7 +14,7 @@ HowToScreen::HowToScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Side),
       Command1(*this, 1680, 2760, 735, 375, "OK", [this] { game_.App().Close(*this); }),
       game_(game) {
-    SetCaption("遊び方");
+    SetCaption(game_.Tr("遊び方"));
     SetBackColor(ui::colours::kBlack);
     const ui::Pictures& pics = game.Pictures();
     picUp.SetPicture(pics.arrowUp);

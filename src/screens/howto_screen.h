@@ -19,13 +19,13 @@ public:
     ui::PictureBox picRight{*this, 2520, 600, 32 * ui::kTwipsPerPixel, 16 * ui::kTwipsPerPixel};
     ui::PictureBox picDown{*this, 2280, 840, 16 * ui::kTwipsPerPixel, 32 * ui::kTwipsPerPixel};
     // The legend.
-    ui::Label Label1{*this, 240, 360, 735, 255, "移動"};
-    ui::Label Label2{*this, 240, 1560, 855, 255, "決定"};
-    ui::Label Label7{*this, 2040, 1560, 1575, 255, "スペースキー"};
-    ui::Label Label3{*this, 240, 1920, 1695, 255, "ステータス画面"};
-    ui::Label Label5{*this, 2040, 1920, 855, 255, "Bキー"};
-    ui::Label Label4{*this, 240, 2280, 1335, 255, "キャンセル"};
-    ui::Label Label6{*this, 2040, 2280, 855, 255, "Vキー"};
+    ui::Label Label1{*this, 240, 360, 735, 255, N_("移動")};
+    ui::Label Label2{*this, 240, 1560, 855, 255, N_("決定")};
+    ui::Label Label7{*this, 2040, 1560, 1575, 255, N_("スペースキー")};
+    ui::Label Label3{*this, 240, 1920, 1695, 255, N_("ステータス画面")};
+    ui::Label Label5{*this, 2040, 1920, 855, 255, N_("Bキー")};
+    ui::Label Label4{*this, 240, 2280, 1335, 255, N_("キャンセル")};
+    ui::Label Label6{*this, 2040, 2280, 855, 255, N_("Vキー")};
     ui::Button Command1;
 
 private:

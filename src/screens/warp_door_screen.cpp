@@ -28,7 +28,7 @@ constexpr std::array<Destination, 6> kDestinations = {{
 }  // namespace
 
 WarpDoorScreen::WarpDoorScreen(Game& game) : ui::Screen(game.App(), ui::WindowKind::Main), game_(game) {
-    SetCaption("どこでもドア");
+    SetCaption(game_.Tr("どこでもドア"));
     SetBackColor(ui::colours::kBlack);
     for (ui::Label* label : {&Label1, &Label7, &Label2, &Label3, &Label4, &Label5, &Label6}) {
         label->SetFont(kWarpFont);
@@ -74,7 +74,7 @@ void WarpDoorScreen::ChooseDestination() {
             game_.PlaySound(d.music, false);
             JumpDone = 1;
         } else {
-            s.Answer = static_cast<int16_t>(game_.App().MsgBox("まだその階には行けません！", "どこでもドア"));
+            s.Answer = static_cast<int16_t>(game_.App().MsgBox(game_.Tr("まだその階には行けません！"), game_.Tr("どこでもドア")));
         }
         break;
     }

@@ -22,8 +22,8 @@ public:
     static constexpr int kLastRow = 2520;
     static constexpr int kRowStep = 360;
 
-    ui::Label Label1{*this, 360, 240, 2325, 255, "何階に行きますか？"};
-    ui::Label Label7{*this, 960, 720, 975, 255, "町"};
+    ui::Label Label1{*this, 360, 240, 2325, 255, N_("何階に行きますか？")};
+    ui::Label Label7{*this, 960, 720, 975, 255, N_("町")};
     ui::Label Label2{*this, 960, 1080, 1005, 255, "B1F"};
     ui::Label Label3{*this, 960, 1440, 1005, 255, "B2F"};
     ui::Label Label4{*this, 960, 1800, 1005, 255, "B3F"};

@@ -13,9 +13,9 @@ namespace veldane {
 namespace {
 const ui::Font kShopFont{ui::FontFace::PGothic, 12, true};
 
-const char* const kNotEnoughGil = "ギルが足りないようですが・・・";
-const char* const kCannotCarry = "もう持てないようですが・・・";
-const char* const kThankYou = "毎度あり！";
+const char* const kNotEnoughGil = N_("ギルが足りないようですが・・・");
+const char* const kCannotCarry = N_("もう持てないようですが・・・");
+const char* const kThankYou = N_("毎度あり！");
 constexpr int32_t kInnPrice = 10;
 constexpr int kInnStayMs = 1000;
 
@@ -41,7 +41,6 @@ std::string EquipmentName(const Equipment& e) {
     return std::string(name.value_or(""));
 }
 
-std::string PriceText(int32_t price) { return std::to_string(price) + "ギル"; }
 }  // namespace
 
 ShopScreen::ShopScreen(Game& game)
@@ -52,7 +51,7 @@ ShopScreen::ShopScreen(Game& game)
           Leave();
       }),
       game_(game) {
-    SetCaption("お店");
+    SetCaption(game_.Tr("お店"));
     SetBackColor(ui::colours::kBlack);
     for (ui::Widget* w : Children()) {
         if (auto* label = dynamic_cast<ui::Label*>(w)) {
@@ -87,44 +86,44 @@ void ShopScreen::OnLoad() {
 }
 
 void ShopScreen::FillWeaponShop() {
-    lb1.SetText("いらっしゃい！ここは武器と防具の店だ｡");
+    lb1.SetText(game_.Tr("いらっしゃい！ここは武器と防具の店だ｡"));
     if (FieldScreen* field = game_.Field()) {
         Label11.SetText(field->lblWeapon.Text());
         Label6.SetText(field->lblArmor.Text());
     }
-    lb7.SetText("現在の装備");
+    lb7.SetText(game_.Tr("現在の装備"));
     ui::Label* goods[] = {&lb2, &lb3, &lb5, &lb6};
     ui::Label* prices[] = {&Label1, &Label2, &Label4, &Label5};
     for (size_t i = 0; i < kEquipment.size(); ++i) {
-        goods[i]->SetText(EquipmentName(kEquipment[i]));
-        prices[i]->SetText(PriceText(kEquipment[i].price));
+        goods[i]->SetText(game_.Tr(EquipmentName(kEquipment[i])));
+        prices[i]->SetText(game_.Tr("{0}ギル", kEquipment[i].price));
     }
-    Label3.SetText("店を出る");
+    Label3.SetText(game_.Tr("店を出る"));
 }
 
 void ShopScreen::FillItemShop() {
     const GameState& s = game_.State();
-    lb1.SetText("ようこそ道具の店へ！安くしとくよ！");
-    lb7.SetText("所持アイテム");
+    lb1.SetText(game_.Tr("ようこそ道具の店へ！安くしとくよ！"));
+    lb7.SetText(game_.Tr("所持アイテム"));
     ui::Label* goods[] = {&lb2, &lb3, &lb5, &lb6};
     ui::Label* prices[] = {&Label1, &Label2, &Label4, &Label5};
     for (size_t i = 0; i < kShopItems.size(); ++i) {
-        goods[i]->SetText(ItemName(s, kShopItems[i]));
-        prices[i]->SetText(PriceText(s.ItemTable[kShopItems[i]].Price));
+        goods[i]->SetText(game_.Tr(ItemName(s, kShopItems[i])));
+        prices[i]->SetText(game_.Tr("{0}ギル", s.ItemTable[kShopItems[i]].Price));
     }
-    Label3.SetText("店を出る");
+    Label3.SetText(game_.Tr("店を出る"));
     // An empty slot has item number 0, whose name is the empty text.
-    for (int slot = 1; slot <= kSlots; ++slot) SlotLabel(slot).SetText(ItemName(s, s.Inventory[slot].ItemId));
+    for (int slot = 1; slot <= kSlots; ++slot) SlotLabel(slot).SetText(game_.Tr(ItemName(s, s.Inventory[slot].ItemId)));
 }
 
 void ShopScreen::FillInn() {
     const GameState& s = game_.State();
-    lb1.SetText("ここは宿屋です。一晩10ギルになります。");
-    lb2.SetText("泊まる");
-    lb3.SetText("やめとく");
-    Label11.SetText("ＨＰ");
+    lb1.SetText(game_.Tr("ここは宿屋です。一晩10ギルになります。"));
+    lb2.SetText(game_.Tr("泊まる"));
+    lb3.SetText(game_.Tr("やめとく"));
+    Label11.SetText(game_.Tr("ＨＰ"));
     Label6.SetText(Fraction(s.HP, s.MaxHP));
-    Label12.SetText("ＭＰ");
+    Label12.SetText(game_.Tr("ＭＰ"));
     Label8.SetText(Fraction(s.MP, s.MaxMP));
 }
 
@@ -169,14 +168,14 @@ void ShopScreen::BuyEquipment(int row) {
     if (row < 1 || row > 4) return;
     const Equipment& e = kEquipment[static_cast<size_t>(row - 1)];
     if (shopGil_ < e.price) {
-        lb1.SetText(kNotEnoughGil);
+        lb1.SetText(game_.Tr(kNotEnoughGil));
         return;
     }
     shopGil_ -= e.price;
     ShowShopGil();
     // No trade-in and no comparison: the new piece replaces the old one, whatever it was.
     GameState& s = game_.State();
-    const std::string name = EquipmentName(e);
+    const std::string name = game_.Tr(EquipmentName(e));
     FieldScreen* field = game_.Field();
     if (e.weapon) {
         s.WeaponPower = e.power;
@@ -187,7 +186,7 @@ void ShopScreen::BuyEquipment(int row) {
         Label6.SetText(name);
         if (field) field->lblArmor.SetText(name);
     }
-    lb1.SetText(kThankYou);
+    lb1.SetText(game_.Tr(kThankYou));
 }
 
 void ShopScreen::ChooseItem(int row) {
@@ -199,7 +198,7 @@ void ShopScreen::ChooseItem(int row) {
     const int32_t item = kShopItems[static_cast<size_t>(row - 1)];
     // The money is asked about first, before the room in the bag.
     if (shopGil_ < game_.State().ItemTable[item].Price) {
-        lb1.SetText(kNotEnoughGil);
+        lb1.SetText(game_.Tr(kNotEnoughGil));
         return;
     }
     BuyItem(item);
@@ -209,15 +208,15 @@ void ShopScreen::BuyItem(int32_t item) {
     GameState& s = game_.State();
     std::optional<int> slot = FirstFreeSlot(s);
     if (!slot) {
-        lb1.SetText(kCannotCarry);
+        lb1.SetText(game_.Tr(kCannotCarry));
         return;
     }
     s.Inventory[*slot].Held = 1;
     shopGil_ -= s.ItemTable[item].Price;
     ShowShopGil();
     s.Inventory[*slot].ItemId = item;
-    SlotLabel(*slot).SetText(ItemName(s, item));
-    lb1.SetText(kThankYou);
+    SlotLabel(*slot).SetText(game_.Tr(ItemName(s, item)));
+    lb1.SetText(game_.Tr(kThankYou));
 }
 
 void ShopScreen::ChooseAtInn() {
@@ -232,7 +231,7 @@ void ShopScreen::ChooseAtInn() {
 
 void ShopScreen::StayAtInn() {
     if (shopGil_ < kInnPrice) {
-        lb1.SetText(kNotEnoughGil);
+        lb1.SetText(game_.Tr(kNotEnoughGil));
         return;
     }
     GameState& s = game_.State();
@@ -248,7 +247,7 @@ void ShopScreen::StayAtInn() {
     s.Gil = shopGil_;
     Tmr1.SetInterval(kInnStayMs);
     innResting_ = 1;
-    lb1.SetText("ごゆっくりお休みください・・・");
+    lb1.SetText(game_.Tr("ごゆっくりお休みください・・・"));
     // Only the message and the arrow stay on the screen for the night.
     for (ui::Label* l : {&lb2, &lb3, &Label11, &Label6, &Label12, &Label8, &Label9, &Label7, &Label10})
         l->SetText("");

@@ -50,9 +50,9 @@ public:
     ui::Label Label12{*this, 4440, 1920, 1905, 345};
     ui::Label Label8{*this, 4440, 2280, 1905, 345};
     ui::Label Label13{*this, 4440, 2640, 1905, 345};
-    ui::Label Label7{*this, 4080, 3000, 1095, 375, "所持金"};
+    ui::Label Label7{*this, 4080, 3000, 1095, 375, N_("所持金")};
     ui::Label Label9{*this, 4080, 3360, 1695, 375};
-    ui::Label Label10{*this, 5880, 3360, 615, 375, "ギル"};
+    ui::Label Label10{*this, 5880, 3360, 615, 375, N_("ギル")};
     ui::PictureBox Pic1{*this, 0, kFirstRow, 510, 510};
     ui::Timer Tmr1;
 

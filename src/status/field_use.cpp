@@ -37,7 +37,7 @@ void StatusScreen::CastFieldSpell(int spell) {
     const SpellEntry& entry = s.SpellTable[spell];
     if (s.MP < entry.MPCost) return;  // not enough MP: nothing at all, not even a box
 
-    s.Answer = static_cast<int16_t>(game_.App().MsgBox(entry.Name + "を使いますか？", "魔法の使用"));
+    s.Answer = static_cast<int16_t>(game_.App().MsgBox(game_.Tr("{0}を使いますか？", game_.Tr(entry.Name)), game_.Tr("魔法の使用")));
     if (s.Answer != ui::kOk) return;
 
     switch (spell) {
@@ -80,7 +80,7 @@ void StatusScreen::UseFieldItem(int slot) {
     if (slot < 1 || slot > kSlots) return;
     const int32_t item = s.Inventory[slot].ItemId;
     auto ask = [&](const std::string& text) {
-        s.Answer = static_cast<int16_t>(game_.App().MsgBox(text, "アイテム使用"));
+        s.Answer = static_cast<int16_t>(game_.App().MsgBox(text, game_.Tr("アイテム使用")));
         return s.Answer == ui::kOk;
     };
 
@@ -91,7 +91,7 @@ void StatusScreen::UseFieldItem(int slot) {
         case kEther:
         case kWarpDoor:
         case kElixir:
-            if (!ask(ItemName(s, item) + "を使ってもよろしいですか？")) break;
+            if (!ask(game_.Tr("{0}を使ってもよろしいですか？", game_.Tr(ItemName(s, item))))) break;
             // The item is spent even when the value it restores is already full.
             switch (item) {
                 case kPotion:
@@ -127,7 +127,7 @@ void StatusScreen::UseFieldItem(int slot) {
         case kKey:
         case kDragonTail:
             // Either button only closes the refusal; the item is kept.
-            ask("そのアイテムはここでは使えません");
+            ask(game_.Tr("そのアイテムはここでは使えません"));
             break;
         default:
             break;

@@ -15,7 +15,7 @@ enum ListMode : int16_t { kMainMenu = 0, kItemList = 1, kSpellList = 2 };
 }  // namespace
 
 StatusScreen::StatusScreen(Game& game) : ui::Screen(game.App(), ui::WindowKind::Main), game_(game) {
-    SetCaption("ステータス");
+    SetCaption(game_.Tr("ステータス"));
     SetBackColor(ui::colours::kBlack);
     for (ui::Widget* w : Children()) {
         if (auto* label = dynamic_cast<ui::Label*>(w)) {
@@ -44,8 +44,8 @@ void StatusScreen::OnLoad() {
     }
     Label26.SetText(std::to_string(s.Exp));
     Label30.SetText(std::to_string(s.Gil));
-    Label20.SetText("アイテム");
-    Label21.SetText("魔法");
+    Label20.SetText(game_.Tr("アイテム"));
+    Label21.SetText(game_.Tr("魔法"));
     // The top level has no next threshold: show 0 rather than a negative count.
     Label28.SetText(std::to_string(s.Level >= kMaxLevel ? 0 : ExpToNext(s)));
     Pic1.SetTop(kFirstRow);
@@ -120,21 +120,21 @@ void StatusScreen::Choose() {
 }
 
 void StatusScreen::OpenItemList() {
-    Label19.SetText("アイテム");
+    Label19.SetText(game_.Tr("アイテム"));
     WriteItemList();
     game_.statusValues.ListMode = kItemList;
     Pic1.SetTop(kFirstRow);
 }
 
 void StatusScreen::WriteItemList() {
-    for (int slot = 1; slot <= kSlots; ++slot) Row(slot)->SetText(SlotName(game_.State(), slot));
+    for (int slot = 1; slot <= kSlots; ++slot) Row(slot)->SetText(game_.Tr(SlotName(game_.State(), slot)));
 }
 
 void StatusScreen::OpenSpellList() {
     const GameState& s = game_.State();
-    Label19.SetText("魔法");
+    Label19.SetText(game_.Tr("魔法"));
     for (int spell = 1; spell <= 5; ++spell)
-        Row(spell)->SetText(s.SpellTable[spell].Learned == 1 ? s.SpellTable[spell].Name : std::string());
+        Row(spell)->SetText(s.SpellTable[spell].Learned == 1 ? game_.Tr(s.SpellTable[spell].Name) : std::string());
     game_.statusValues.ListMode = kSpellList;
     // A list always opens on its first row, also when chosen from "魔法" one row lower.
     Pic1.SetTop(kFirstRow);
@@ -143,8 +143,8 @@ void StatusScreen::OpenSpellList() {
 void StatusScreen::ShowMainMenu() {
     // The cursor stays where it is, even on a row that is blank in the main menu.
     Label19.SetText("");
-    Label20.SetText("アイテム");
-    Label21.SetText("魔法");
+    Label20.SetText(game_.Tr("アイテム"));
+    Label21.SetText(game_.Tr("魔法"));
     Label22.SetText("");
     Label23.SetText("");
     Label24.SetText("");

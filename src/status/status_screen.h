@@ -30,23 +30,23 @@ public:
     static constexpr int kQuitRow = 2280;
 
     // Left half: captions at left 120, values beside them.
-    ui::Label Label1{*this, 120, 120, 1575, 255, "レベル"};
+    ui::Label Label1{*this, 120, 120, 1575, 255, N_("レベル")};
     ui::Label Label2{*this, 1800, 120, 1455, 255};
-    ui::Label Label3{*this, 120, 480, 1575, 255, "ＨＰ"};
+    ui::Label Label3{*this, 120, 480, 1575, 255, N_("ＨＰ")};
     ui::Label Label4{*this, 1800, 480, 1455, 255};
-    ui::Label Label5{*this, 120, 840, 1575, 255, "ＭＰ"};
+    ui::Label Label5{*this, 120, 840, 1575, 255, N_("ＭＰ")};
     ui::Label Label6{*this, 1800, 840, 1455, 255};
-    ui::Label Label7{*this, 120, 1200, 1575, 255, "力"};
+    ui::Label Label7{*this, 120, 1200, 1575, 255, N_("力")};
     ui::Label Label8{*this, 1800, 1200, 1455, 255};
-    ui::Label Label9{*this, 120, 1560, 1575, 255, "体力"};
+    ui::Label Label9{*this, 120, 1560, 1575, 255, N_("体力")};
     ui::Label Label10{*this, 1800, 1560, 1455, 255};
-    ui::Label Label11{*this, 120, 1920, 1575, 255, "攻撃力"};
+    ui::Label Label11{*this, 120, 1920, 1575, 255, N_("攻撃力")};
     ui::Label Label12{*this, 1800, 1920, 1455, 255};
-    ui::Label Label13{*this, 120, 2280, 1575, 255, "守備力"};
+    ui::Label Label13{*this, 120, 2280, 1575, 255, N_("守備力")};
     ui::Label Label14{*this, 1800, 2280, 1455, 255};
-    ui::Label Label15{*this, 120, 2640, 1575, 255, "武器"};
+    ui::Label Label15{*this, 120, 2640, 1575, 255, N_("武器")};
     ui::Label Label16{*this, 960, 2640, 2295, 255};
-    ui::Label Label17{*this, 120, 3000, 1575, 255, "防具"};
+    ui::Label Label17{*this, 120, 3000, 1575, 255, N_("防具")};
     ui::Label Label18{*this, 960, 3000, 2295, 255};
     // Right half: the title of the open list, its five rows, experience and money.
     ui::Label Label19{*this, 3360, 120, 1215, 255};
@@ -55,13 +55,13 @@ public:
     ui::Label Label22{*this, 4320, 1200, 1935, 255};
     ui::Label Label23{*this, 4320, 1560, 1935, 255};
     ui::Label Label24{*this, 4320, 1920, 1935, 255};
-    ui::Label Label25{*this, 3360, 2640, 1815, 255, "現在の経験値"};
+    ui::Label Label25{*this, 3360, 2640, 1815, 255, N_("現在の経験値")};
     ui::Label Label26{*this, 5280, 2640, 975, 255};
-    ui::Label Label27{*this, 3360, 3000, 1815, 255, "次のレベルまで"};
+    ui::Label Label27{*this, 3360, 3000, 1815, 255, N_("次のレベルまで")};
     ui::Label Label28{*this, 5280, 3000, 975, 255};
-    ui::Label Label29{*this, 3360, 3360, 1455, 255, "ギル"};
+    ui::Label Label29{*this, 3360, 3360, 1455, 255, N_("ギル")};
     ui::Label Label30{*this, 5280, 3360, 975, 255};
-    ui::Label Label31{*this, 4320, 2280, 1935, 255, "やめる"};
+    ui::Label Label31{*this, 4320, 2280, 1935, 255, N_("やめる")};
     ui::PictureBox Pic1{*this, 3720, 480, 480, 240};
 
 private:

@@ -26,5 +26,17 @@ TEST(Options, RejectsUnknownOptionsAndBadValues) {
     }
 }
 
+TEST(Options, LanguageIsJapaneseUnlessAsked) {
+    // The desktop's locale never chooses: Japanese is the game's own language.
+    EXPECT_EQ(ParseOptions({}).options.lang, "ja");
+    EXPECT_EQ(ParseOptions({"--lang", "en"}).options.lang, "en");
+    EXPECT_EQ(ParseOptions({"--lang=ja"}).options.lang, "ja");
+    EXPECT_EQ(ParseOptions({"--lang", "pt_BR"}).options.lang, "pt_BR");
+    for (const char* bad : {"", "e", "english", "EN", "en-US", "en_us", "../en", "en_US.UTF-8"})
+        EXPECT_NE(ParseOptions({"--lang", bad}).error, "") << bad;
+    EXPECT_NE(ParseOptions({"--lang"}).error, "");
+    EXPECT_NE(Usage().find("--lang"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace veldane

@@ -53,20 +53,30 @@ bool Match(FcConfig* config, const char* family, bool needKanji, FontFile& out) 
 
 }  // namespace
 
-GameFonts FindGameFonts() {
+GameFonts FindGameFonts(const std::string& language) {
     GameFonts found;
+    found.language = language;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) throw StartupError("fontconfig could not be initialised, so no font can be found.");
+    char message[512];
+    if (language != "ja") {
+        if (!Match(config, "DotGothic16", false, found.gothic)) {
+            FcConfigDestroy(config);
+            throw StartupError(
+                "The font \"DotGothic16\" is missing. Install the Debian package fonts-dotgothic16 "
+                "(sudo apt install fonts-dotgothic16) and start VELDANE again.");
+        }
+        found.pgothic = found.gothic;
+    }
     const char* missingGothic =
         "The Japanese font \"%s\" is missing. Install the Debian package fonts-ipafont-gothic "
         "(sudo apt install fonts-ipafont-gothic) and start VELDANE again.";
-    char message[512];
-    if (!Match(config, "IPAGothic", true, found.gothic)) {
+    if (language == "ja" && !Match(config, "IPAGothic", true, found.gothic)) {
         FcConfigDestroy(config);
         std::snprintf(message, sizeof message, missingGothic, "IPAGothic");
         throw StartupError(message);
     }
-    if (!Match(config, "IPAPGothic", true, found.pgothic)) {
+    if (language == "ja" && !Match(config, "IPAPGothic", true, found.pgothic)) {
         FcConfigDestroy(config);
         std::snprintf(message, sizeof message, missingGothic, "IPAPGothic");
         throw StartupError(message);

@@ -19,14 +19,18 @@ struct FontFile {
     std::string family;
 };
 
-// The files of the three faces.
+// The files of the three faces, and the language they are to show.
 struct GameFonts {
     FontFile gothic, pgothic, serif;
+    std::string language = "ja";
 };
 
 // Looks the three faces up with fontconfig; throws StartupError naming the package to
 // install when a face is missing. Needs nothing of SDL, so it can run while SDL starts.
-GameFonts FindGameFonts();
+// Japanese takes the IPA Gothic faces; another language shows its Latin text in
+// DotGothic16, a face drawn on the pixel grid like the game's pictures, for both the
+// fixed and the proportional face.
+GameFonts FindGameFonts(const std::string& language = "ja");
 
 class FontLibrary {
 public:
@@ -38,6 +42,8 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     const FontFile& FileOf(ui::FontFace face) const;
+    // The language of the texts (for line breaking).
+    const std::string& Language() const { return files_.language; }
 
     // The font at the given size in pixels (already scaled), opened on first use.
     TTF_Font* Get(ui::FontFace face, int pixels, bool bold);

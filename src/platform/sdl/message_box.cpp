@@ -12,7 +12,6 @@ namespace {
 const ui::Font kBoxFont{ui::FontFace::PGothic, 9, false};
 const ui::Font kTitleFont{ui::FontFace::PGothic, 9, true};
 const char* const kOkCaption = "OK";
-const char* const kCancelCaption = "キャンセル";
 
 bool Inside(const SDL_Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
 
@@ -64,7 +63,7 @@ void DrawBox(ScreenRenderer& painter, const BoxLayout& l, const ui::BoxRequest& 
     }
     painter.DrawText(request.text, kBoxFont, ui::colours::kBlack, l.text, ui::Align::Left);
     painter.DrawButton(l.ok, kOkCaption, focused == ui::kOk, focused == ui::kOk);
-    if (l.hasCancel) painter.DrawButton(l.cancel, kCancelCaption, focused == ui::kCancel, focused == ui::kCancel);
+    if (l.hasCancel) painter.DrawButton(l.cancel, l.cancelCaption, focused == ui::kCancel, focused == ui::kCancel);
 }
 
 int SdlDialogs::Ask(const ui::BoxRequest& request) {
@@ -98,6 +97,7 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     int answer = 0;
     int pressed = 0;  // the button the mouse went down on
     bool quit = false;
+    layout.cancelCaption = cancelCaption_;
     target->overlay = [&](ScreenRenderer& painter) { DrawBox(painter, layout, request, keys.Focused()); };
     auto repaint = [&](WindowManager::Window& w) {
         if (app) windows_.Paint(w, *app);

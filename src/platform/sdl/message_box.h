@@ -7,16 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "core/texts.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/window_manager.h"
 #include "ui/app.h"
 
 namespace veldane::platform {
 
+// The Cancel button's caption in the game's own language.
+inline constexpr const char* kCancelCaption = N_("キャンセル");
+
 // Where the parts of a box go, in window pixels.
 struct BoxLayout {
     SDL_Rect box{}, titleBar{}, text{}, ok{}, cancel{};
     bool hasCancel = false;
+    std::string cancelCaption = kCancelCaption;
 };
 
 // Lays a box out for a window of the given bounds; titleBar false when the OS window's
@@ -28,8 +33,11 @@ class SdlDialogs : public ui::Dialogs {
 public:
     SdlDialogs(WindowManager& windows, Controllers& controllers) : windows_(windows), controllers_(controllers) {}
     int Ask(const ui::BoxRequest& request) override;
+    // The Cancel button's caption in the player's language.
+    void SetCancelCaption(std::string caption) { cancelCaption_ = std::move(caption); }
 
 private:
+    std::string cancelCaption_ = kCancelCaption;
     WindowManager& windows_;
     Controllers& controllers_;
 };

@@ -365,7 +365,8 @@ int ScreenRenderer::TextWidth(std::string_view text, const ui::Font& font) {
 
 std::vector<std::string> ScreenRenderer::Wrap(std::string_view text, const ui::Font& font, int width) {
     TTF_Font* f = fonts_.Get(font, scale_);
-    return BreakLines(text, width, [f](std::string_view piece) { return FontLibrary::Width(f, piece); });
+    return BreakLines(
+        text, width, [f](std::string_view piece) { return FontLibrary::Width(f, piece); }, fonts_.Language());
 }
 
 const ScreenRenderer::TextBlock& ScreenRenderer::Text(std::string_view text, const ui::Font& font, ui::Rgb colour,

@@ -12,6 +12,7 @@
 #include "ui/app.h"
 #include "ui/pictures.h"
 #include "ui/sound.h"
+#include "ui/translator.h"
 
 namespace veldane::platform {
 
@@ -27,6 +28,7 @@ struct SessionOptions {
     int volume = 100;            // 0..100
     bool allowHeadless = false;  // accept the dummy/offscreen video drivers (tests, benchmarks)
     bool quitAfterFirstFrame = false;  // end the run once the main window has been presented
+    std::string language = "ja";       // the language of the texts: chooses the fonts and line breaking
 };
 
 class SdlSession {
@@ -49,6 +51,9 @@ public:
     ui::Sound& Sound();
     ui::Dialogs& Dialogs();
     ui::Clock& Clock();
+    // The player's language for the texts the platform draws itself (the message box's
+    // Cancel button).
+    void SetTranslator(const ui::Translator& translator);
 
     // Loads every picture from dir; throws StartupError naming a missing or broken file.
     ui::Pictures LoadPictures(const std::filesystem::path& dir);

@@ -98,7 +98,7 @@ struct SdlSession::Impl {
     explicit Impl(const SessionOptions& o)
         : options(o),
           // The font lookup needs no SDL: it runs while SDL connects to the display.
-          fontLookup(std::async(std::launch::async, FindGameFonts)),
+          fontLookup(std::async(std::launch::async, [language = o.language] { return FindGameFonts(language); })),
           libraries(o),
           base(ProgramFolder()),
           geometry(MeasureDisplay(o.scale)),
@@ -152,6 +152,9 @@ int SdlSession::Scale() const { return impl_->geometry.scale; }
 ui::Sound& SdlSession::Sound() { return *impl_->sound; }
 ui::Dialogs& SdlSession::Dialogs() { return impl_->dialogs; }
 ui::Clock& SdlSession::Clock() { return impl_->clock; }
+void SdlSession::SetTranslator(const ui::Translator& translator) {
+    impl_->dialogs.SetCancelCaption(translator.Text(kCancelCaption));
+}
 
 ui::Pictures SdlSession::LoadPictures(const std::filesystem::path& dir) {
     ui::Pictures pictures = LoadPictureFiles(dir);

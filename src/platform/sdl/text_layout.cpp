@@ -23,13 +23,14 @@ std::string TrimEnd(std::string_view s) {
 
 }  // namespace
 
-std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const MeasureText& measure) {
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const MeasureText& measure,
+                                    const std::string& language) {
     InitOnce();
     std::vector<std::string> lines;
     if (text.empty()) return lines;
 
     std::vector<char> brks(text.size());
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), "ja", brks.data());
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), language.c_str(), brks.data());
 
     auto fits = [&](size_t from, size_t to) {
         return maxWidth <= 0 || measure(TrimEnd(text.substr(from, to - from))) <= maxWidth;

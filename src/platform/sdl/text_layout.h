@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +15,12 @@ namespace veldane::platform {
 using MeasureText = std::function<int(std::string_view)>;
 
 // Splits text into lines no wider than maxWidth where the text allows it: a break at the
-// last opportunity that fits and a forced break after a line feed. A single word wider
+// last opportunity that fits and a forced break after a line feed. language tailors the
+// rules ("ja": Japanese; "en": Latin text breaks at spaces only). A single word wider
 // than the line is not cut: it stands alone on its line, to be clipped. Line ends are
 // dropped (trailing spaces and the line feed itself). maxWidth <= 0 breaks at line feeds
 // only.
-std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const MeasureText& measure);
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const MeasureText& measure,
+                                    const std::string& language = "ja");
 
 }  // namespace veldane::platform
