@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 
@@ -122,6 +123,24 @@ TTF_Font* FontLibrary::Get(ui::FontFace face, int pixels, bool bold) {
     if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     open_[key] = font;
     return font;
+}
+
+FontLibrary::Trim FontLibrary::TrimOf(TTF_Font* font) {
+    if (files_.language == "ja") return {};
+    if (auto it = trims_.find(font); it != trims_.end()) return it->second;
+    // The tallest and the deepest of the printable ASCII glyphs.
+    int top = 0, bottom = 0;
+    for (Uint16 c = 0x21; c < 0x7F; ++c) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        top = std::max(top, maxy);
+        bottom = std::max(bottom, -miny);
+    }
+    Trim t;
+    t.top = std::max(0, TTF_FontAscent(font) - top - 1);
+    t.bottom = std::max(0, -TTF_FontDescent(font) - bottom - 1);
+    trims_[font] = t;
+    return t;
 }
 
 int FontLibrary::Width(TTF_Font* font, std::string_view text) {

@@ -54,9 +54,24 @@ public:
     // Width of text in pixels.
     static int Width(TTF_Font* font, std::string_view text);
 
+    // Rows of a rendered line that no glyph of the language's text reaches, above and
+    // below. The Latin face keeps room for Japanese glyphs above its letters: without
+    // these rows its text is as tall as the Japanese faces' and fits the same labels.
+    // None for Japanese.
+    struct Trim {
+        int top = 0, bottom = 0;
+    };
+    Trim TrimOf(TTF_Font* font);
+    // The distance between two lines' tops as drawn.
+    int LineSkip(TTF_Font* font) {
+        const Trim t = TrimOf(font);
+        return TTF_FontLineSkip(font) - t.top - t.bottom;
+    }
+
 private:
     GameFonts files_;
     std::map<std::tuple<int, int, bool>, TTF_Font*> open_;
+    std::map<TTF_Font*, Trim> trims_;
 };
 
 }  // namespace veldane::platform

@@ -357,7 +357,7 @@ ui::Button* ScreenRenderer::ButtonAt(const ui::Screen& screen, int x, int y) con
     return hit;
 }
 
-int ScreenRenderer::LineSkip(const ui::Font& font) { return TTF_FontLineSkip(fonts_.Get(font, scale_)); }
+int ScreenRenderer::LineSkip(const ui::Font& font) { return fonts_.LineSkip(fonts_.Get(font, scale_)); }
 
 int ScreenRenderer::TextWidth(std::string_view text, const ui::Font& font) {
     return FontLibrary::Width(fonts_.Get(font, scale_), text);
@@ -377,14 +377,16 @@ const ScreenRenderer::TextBlock& ScreenRenderer::Text(std::string_view text, con
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextBlock block;
-        block.lineSkip = TTF_FontLineSkip(f);
+        const FontLibrary::Trim trim = fonts_.TrimOf(f);
+        block.lineSkip = fonts_.LineSkip(f);
+        block.top = trim.top;
         for (const std::string& line : Wrap(text, font, wrapWidth)) {
             LineTexture lt;
             if (!line.empty()) {
                 if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), ToSdl(colour))) {
                     lt.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                     lt.w = surface->w;
-                    lt.h = surface->h;
+                    lt.h = std::max(0, surface->h - trim.top - trim.bottom);
                     SDL_FreeSurface(surface);
                 }
             }
@@ -410,8 +412,9 @@ void ScreenRenderer::DrawText(std::string_view text, const ui::Font& font, ui::R
             int x = box.x;
             if (align == ui::Align::Right) x = box.x + box.w - line.w;
             if (align == ui::Align::Centre) x = box.x + (box.w - line.w) / 2;
+            const SDL_Rect src{0, block.top, line.w, line.h};
             const SDL_Rect dst{x, y, line.w, line.h};
-            SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+            SDL_RenderCopy(renderer_, line.texture, &src, &dst);
         }
         y += block.lineSkip;
         if (y >= box.y + box.h) break;
