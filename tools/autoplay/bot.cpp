@@ -77,6 +77,8 @@ bool Bot::Run() {
         if (game.Ending()) {
             Trace("the ending screen is up");
             // It closes by itself after ten seconds, and the program with it.
+            if (config_.observe) config_.observe(h_.app());
+            CheckLanguage();
             h_.Wait(EndingScreen::kShowMs + 1000);
             if (h_.app().Running()) Trace("the ending screen is still up ten seconds later");
             else Trace("the program has ended");
@@ -90,6 +92,8 @@ bool Bot::Run() {
         NoteScreen(screen);
         NoteProgress();
         CheckScreen(screen);
+        CheckLanguage();
+        if (config_.observe) config_.observe(h_.app());
 
         Step step;
         if (auto* battle = dynamic_cast<BattleScreen*>(screen)) step = OnBattle(*battle);
@@ -633,12 +637,15 @@ Bot::Step Bot::OnWarp(WarpDoorScreen& w) {
 
 int Bot::AnswerBox(const ui::BoxRequest& box) {
     ++stats_.boxes;
+    if (config_.observeBox) config_.observeBox(box);
+    CheckTranslated("a message box", box.text);
+    CheckTranslated("a message box's title", box.title);
     recentBoxes_.push_back(box.text);
     if (recentBoxes_.size() > 6) recentBoxes_.pop_front();
     const Cell at = HeroCell();
     const std::string& t = box.text;
     int answer = ui::kOk;
-    if (t == "宝箱がある。取りますか？") {
+    if (t == Tr("宝箱がある。取りますか？")) {
         answer = ui::kCancel;
         for (const ItemChest& c : kItemChests)
             if (c.at == at && WantItemChest(c, HeroNow())) answer = ui::kOk;
@@ -649,17 +656,17 @@ int Bot::AnswerBox(const ui::BoxRequest& box) {
         for (const GearChest& c : kGearChests) listed = listed || c.at == at;
         if (!listed) answer = ui::kOk;  // an unknown chest: see what it holds
         Trace(std::string(answer == ui::kOk ? "open" : "leave") + " the chest at " + ToString(at));
-    } else if (t == "カギを使いますか？") {
+    } else if (t == Tr("カギを使いますか？")) {
         answer = at == kKeyDoors[1] ? ui::kOk : ui::kCancel;
         Trace(std::string(answer == ui::kOk ? "use" : "keep") + " the key at " + ToString(at));
-    } else if (t == "お酒を持っていきますか？") {
+    } else if (t == Tr("お酒を持っていきますか？")) {
         answer = ui::kCancel;
-    } else if (t == "まだその階には行けません！") {
+    } else if (t == Tr("まだその階には行けません！")) {
         Trace("the warp door refuses " + std::string(FloorName(warpFloor_)));
         warpFloor_ = 0;
-    } else if (t == "アイテムがいっぱいです！" || t == "スイッチがある。押しますか？" ||
-               t.rfind("ドラゴンのしっぽを手に入れた", 0) == 0 || t.find("を使いますか？") != std::string::npos ||
-               t.find("を使ってもよろしいですか？") != std::string::npos) {
+    } else if (t == Tr("アイテムがいっぱいです！") || t == Tr("スイッチがある。押しますか？") ||
+               t == Tr("ドラゴンのしっぽを手に入れた！力と体力がそれぞれ15ポイントずつ上がった！") ||
+               MatchesPattern(t, "{0}を使いますか？") || MatchesPattern(t, "{0}を使ってもよろしいですか？")) {
         Trace("box: " + t);
     } else {
         Trace("unexpected box: " + t);
@@ -973,6 +980,59 @@ void Bot::NoteProgress() {
 
 // What a careful player would notice: the panels showing other numbers than the game
 // holds. Each kind of mismatch is told once; the run goes on.
+std::string Bot::Tr(const char* japanese) const { return h_.game().Tr(japanese); }
+
+bool Bot::MatchesPattern(const std::string& text, const char* japanesePattern) const {
+    const std::string pattern = Tr(japanesePattern);
+    const size_t at = pattern.find("{0}");
+    if (at == std::string::npos) return text == pattern;
+    const std::string head = pattern.substr(0, at), tail = pattern.substr(at + 3);
+    return text.size() > head.size() + tail.size() && text.compare(0, head.size(), head) == 0 &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+namespace {
+// Kana, kanji, Japanese punctuation and full-width forms (U+3000..U+9FFF, U+FF00..U+FFEF).
+bool HasJapanese(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]), b1 = static_cast<unsigned char>(text[i + 1]);
+        if (b0 >= 0xE3 && b0 <= 0xE9) return true;
+        if (b0 == 0xEF && b1 >= 0xBC && b1 <= 0xBF) return true;
+    }
+    return false;
+}
+
+void VisitLabels(const ui::Container& c, const std::function<void(const ui::Label&)>& visit) {
+    for (const ui::Widget* w : c.Children()) {
+        if (w->Kind() == ui::WidgetKind::Label) visit(static_cast<const ui::Label&>(*w));
+        else if (w->Kind() == ui::WidgetKind::Frame) VisitLabels(static_cast<const ui::Frame&>(*w), visit);
+    }
+}
+}  // namespace
+
+void Bot::CheckTranslated(const std::string& where, const std::string& text) {
+    if (h_.game().Translator().Language() == "ja" || !HasJapanese(text)) return;
+    ++untranslated_;
+    if (anomalies_.insert("untranslated: " + text).second) {
+        anomalyNotes_.push_back(where + " shows untranslated \"" + text + "\" (at key " + std::to_string(stats_.keys) +
+                                ", " + Where() + ")");
+        Trace("ANOMALY: " + anomalyNotes_.back());
+    }
+}
+
+void Bot::CheckLanguage() {
+    if (h_.game().Translator().Language() == "ja") return;
+    for (const auto& screen : h_.app().Screens()) {
+        if (!screen->Visible()) continue;
+        CheckTranslated("a window's caption", screen->Caption());
+        for (const ui::MenuEntry& e : screen->Menu()) CheckTranslated("a menu", e.caption);
+        for (const ui::Button* b : screen->Buttons()) CheckTranslated("a button", b->Caption());
+        VisitLabels(*screen, [&](const ui::Label& l) {
+            if (l.Shown()) CheckTranslated("a label", l.Text());
+        });
+    }
+}
+
 void Bot::CheckScreen(ui::Screen* screen) {
     const GameState& s = h_.state();
     auto expect = [&](const std::string& where, const std::string& shown, const std::string& held) {
@@ -988,8 +1048,8 @@ void Bot::CheckScreen(ui::Screen* screen) {
         expect("the field's HP", field->lblHP.Text(), std::to_string(s.HP));
         expect("the field's MP", field->lblMP.Text(), std::to_string(s.MP));
         expect("the field's gil", field->lblMoney.Text(), std::to_string(s.Gil));
-        expect("the field's weapon", field->lblWeapon.Text(), std::string(WeaponName(s.WeaponPower).value_or("?")));
-        expect("the field's armour", field->lblArmor.Text(), std::string(ArmorName(s.ArmorPower).value_or("?")));
+        expect("the field's weapon", field->lblWeapon.Text(), h_.game().Tr(WeaponName(s.WeaponPower).value_or("?")));
+        expect("the field's armour", field->lblArmor.Text(), h_.game().Tr(ArmorName(s.ArmorPower).value_or("?")));
         const int dx = s.Hero().X - s.ViewX, dy = s.Hero().Y - s.ViewY;
         if (dx < 0 || dx > 6 || dy < 0 || dy > 6) expect("the field's view", "hero outside the view", "hero in view");
     } else if (auto* battle = dynamic_cast<BattleScreen*>(screen)) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,6 +49,10 @@ public:
         long keyBudget = 400'000;  // key presses before giving up (a game takes some 12 000)
         long stallKeys = 60'000;   // key presses without any progress
         int keyMs = 150;             // the player's time between two keys
+        // Called with the app before every key and at the ending, and with every message
+        // box: lets a test look at what the player sees.
+        std::function<void(const ui::App&)> observe;
+        std::function<void(const ui::BoxRequest&)> observeBox;
     };
 
     Bot(Harness& harness, Config config);
@@ -59,6 +64,8 @@ public:
     // Mismatches between what the screens show and what the game holds, one per kind.
     const std::vector<std::string>& Anomalies() const { return anomalyNotes_; }
     const std::string& StuckReason() const { return stuck_; }
+    // Texts shown in Japanese in a game played in another language.
+    long Untranslated() const { return untranslated_; }
 
 private:
     // One thing to do on the next key.
@@ -127,6 +134,14 @@ private:
     void NoteScreen(ui::Screen* screen);
     void NoteProgress();
     void CheckScreen(ui::Screen* screen);
+    // In another language than Japanese: every text shown is translated. A Japanese
+    // character left in a label, caption, menu, button or box is an anomaly.
+    void CheckLanguage();
+    void CheckTranslated(const std::string& where, const std::string& text);
+    // A text of the game in the language played.
+    std::string Tr(const char* japanese) const;
+    // Whether text is the pattern's translation filled with anything for {0}.
+    bool MatchesPattern(const std::string& text, const char* japanesePattern) const;
     std::string Fingerprint() const;
     std::string Where() const;
     bool Unreachable(Cell c) const;
@@ -138,6 +153,7 @@ private:
     Config config_;
     RunStats stats_;
     std::string stuck_;
+    long untranslated_ = 0;
 
     // Field.
     Plan plan_;

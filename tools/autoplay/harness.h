@@ -25,7 +25,8 @@ public:
 
 class Harness {
 public:
-    Harness(const std::filesystem::path& dataDir, uint64_t seed);
+    Harness(const std::filesystem::path& dataDir, uint64_t seed,
+            const ui::Translator& translator = Game::JapaneseTexts());
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;

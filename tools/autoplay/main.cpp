@@ -2,26 +2,31 @@
 // and answering message boxes, and tells how it went. Exits 0 only when the ending
 // screen was reached.
 //
-//   veldane-autoplay [--seed N] [--data DIR] [--trace] [--max-keys N]
+//   veldane-autoplay [--seed N] [--data DIR] [--lang L] [--trace] [--max-keys N]
+//
+// In another language than Japanese it also fails when any text shown is still Japanese.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bot.h"
 #include "core/rules.h"
 #include "harness.h"
+#include "platform/gettext_translator.h"
 
 namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: veldane-autoplay [--seed N] [--data DIR] [--trace] [--max-keys N]\n"
+                 "usage: veldane-autoplay [--seed N] [--data DIR] [--lang L] [--trace] [--max-keys N]\n"
                  "  --seed N      the game's random seed (default 1)\n"
                  "  --data DIR    folder with MAP.TXT (default: the source tree's assets)\n"
+                 "  --lang L      the game's language, as veldane --lang (default ja)\n"
                  "  --trace       print every screen change and the bot's progress\n"
                  "  --max-keys N  give up after N key presses\n");
 }
@@ -39,6 +44,7 @@ std::string Clock(int64_t ms) {
 int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::filesystem::path data = VELDANE_AUTOPLAY_DATA;
+    std::string lang = "ja";
     veldane::autoplay::Bot::Config config;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
         };
         if (arg == "--seed") seed = std::stoull(value());
         else if (arg == "--data") data = value();
+        else if (arg == "--lang") lang = value();
         else if (arg == "--trace") config.trace = true;
         else if (arg == "--max-keys") config.keyBudget = std::stol(value());
         else if (arg == "--help" || arg == "-h") {
@@ -69,7 +76,14 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     bool ended = false;
     std::string problem;
-    veldane::autoplay::Harness harness(data, seed);
+    std::unique_ptr<veldane::ui::Translator> translator;
+    try {
+        translator = veldane::platform::MakeTranslator(VELDANE_AUTOPLAY_LOCALE, lang);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "veldane-autoplay: %s\n", e.what());
+        return 2;
+    }
+    veldane::autoplay::Harness harness(data, seed, *translator);
     veldane::autoplay::Bot bot(harness, config);
     try {
         ended = bot.Run();
@@ -89,9 +103,10 @@ int main(int argc, char** argv) {
                 st.battles, st.won, st.fled, st.defeats);
     std::printf("  inn stays %ld, warp door jumps %ld, message boxes %ld\n", st.rests, st.warps, st.boxes);
     std::printf("  level %d, exp %d, gil %d, weapon %s, armour %s\n", s.Level, s.Exp, s.Gil,
-                std::string(veldane::WeaponName(s.WeaponPower).value_or("?")).c_str(),
-                std::string(veldane::ArmorName(s.ArmorPower).value_or("?")).c_str());
+                harness.game().Tr(veldane::WeaponName(s.WeaponPower).value_or("?")).c_str(),
+                harness.game().Tr(veldane::ArmorName(s.ArmorPower).value_or("?")).c_str());
     std::printf("  game time %s, wall time %.2f s\n", Clock(harness.NowMs()).c_str(), wall);
     for (const std::string& a : bot.Anomalies()) std::printf("  anomaly: %s\n", a.c_str());
-    return ended ? 0 : 1;
+    if (bot.Untranslated() > 0) std::printf("  texts shown untranslated: %ld\n", bot.Untranslated());
+    return ended && bot.Untranslated() == 0 ? 0 : 1;
 }
