@@ -128,9 +128,11 @@ TTF_Font* FontLibrary::Get(ui::FontFace face, int pixels, bool bold) {
 FontLibrary::Trim FontLibrary::TrimOf(TTF_Font* font) {
     if (files_.language == "ja") return {};
     if (auto it = trims_.find(font); it != trims_.end()) return it->second;
-    // The tallest and the deepest of the printable ASCII glyphs.
+    // The tallest and the deepest of the letters, digits and the punctuation of
+    // sentences. Quote marks and the slash reach higher: one row above the letters is
+    // kept for them, which shows an apostrophe whole but for its tip.
     int top = 0, bottom = 0;
-    for (Uint16 c = 0x21; c < 0x7F; ++c) {
+    for (unsigned char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?-&~+")) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         if (TTF_GlyphMetrics(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
         top = std::max(top, maxy);
@@ -138,7 +140,9 @@ FontLibrary::Trim FontLibrary::TrimOf(TTF_Font* font) {
     }
     Trim t;
     t.top = std::max(0, TTF_FontAscent(font) - top - 1);
-    t.bottom = std::max(0, -TTF_FontDescent(font) - bottom - 1);
+    t.bottom = std::max(0, -TTF_FontDescent(font) - bottom);
+    // Lines a little apart: an eighth of the face's size.
+    t.gap = std::max(1, TTF_FontHeight(font) / 12);
     trims_[font] = t;
     return t;
 }

@@ -60,12 +60,13 @@ public:
     // None for Japanese.
     struct Trim {
         int top = 0, bottom = 0;
+        int gap = 0;  // rows between two lines' letters
     };
     Trim TrimOf(TTF_Font* font);
     // The distance between two lines' tops as drawn.
     int LineSkip(TTF_Font* font) {
         const Trim t = TrimOf(font);
-        return TTF_FontLineSkip(font) - t.top - t.bottom;
+        return TTF_FontLineSkip(font) - t.top - t.bottom + t.gap;
     }
 
 private:
