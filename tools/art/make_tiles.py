@@ -1,5 +1,6 @@
 """Draws the field tiles, the two actors, the cursors, the how-to arrows and the
-two icons, and writes them as PNGs into assets/pictures/.
+two icons, and writes them as PNGs into assets/pictures/; the desktop icon at
+the hicolor sizes goes to packaging/icons/NxN/veldane.png.
 
 Usage: python3 tools/art/make_tiles.py
 
@@ -20,6 +21,7 @@ from tilekit import (drop_shadow, grid, hash2, in_ellipse, mirrored,  # noqa: E4
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "pictures")
+ICONS = os.path.join(ROOT, "packaging", "icons")
 
 
 # ------------------------------------------------------------------ grounds
@@ -887,6 +889,47 @@ def window_icon():
     return cv
 
 
+def small_window_icon():
+    """The window icon drawn again at 16 x 16 for the smallest desktop sizes,
+    where halving the 32 x 32 one would lose the outlines."""
+    cv = Canvas(16, 16, "navy")
+    for i in range(16):
+        for j in (0, 15):
+            cv.set(i, j, "indigo")
+            cv.set(j, i, "indigo")
+    # one sword, then the other laid over it with its own outline
+    for sign, x0 in ((1, 3), (-1, 12)):
+        sp = sprite(16, 16)
+        for k in range(7):  # the blade, tip at the top
+            sp.set(x0 + sign * k, 2 + k, "silver" if k == 0 else "white")
+        hx = x0 + sign * 7
+        for d in (-1, 0, 1):  # the cross-guard, square to the blade
+            sp.set(hx + sign * d, 9 - d, "yellow" if d < 1 else "gold")
+        sp.set(hx + sign, 10, "brown")
+        sp.set(hx + 2 * sign, 11, "umber")
+        sp.set(hx + 3 * sign, 12, "yellow")
+        outline(sp, "black")
+        stamp(cv, sp)
+    return cv
+
+
+def scaled(cv, factor):
+    """Nearest-neighbour enlargement: every pixel becomes factor x factor."""
+    out = Canvas(cv.width * factor, cv.height * factor)
+    for y in range(out.height):
+        for x in range(out.width):
+            out.set(x, y, cv.get(x // factor, y // factor))
+    return out
+
+
+def desktop_icons():
+    """The program's icon for the desktop, at the hicolor sizes: the 16 x 16
+    drawing for 16 and 48, the window icon for 32 and its multiples."""
+    small, large = small_window_icon(), window_icon()
+    return {16: small, 32: large, 48: scaled(small, 3), 64: scaled(large, 2),
+            128: scaled(large, 4), 256: scaled(large, 8)}
+
+
 # ------------------------------------------------------------------ main
 
 TILES = [t_black, t_stairs_down, t_plaque_swords, t_floor, t_wall, t_stairs_up, t_table,
@@ -918,6 +961,11 @@ def main():
                     raise SystemExit("%s has an unpainted pixel" % name)
         write_png(os.path.join(OUT, name), cv)
     print("wrote %d pictures to %s" % (len(TILES) + 10, OUT))
+    for size, cv in desktop_icons().items():
+        folder = os.path.join(ICONS, "%dx%d" % (size, size))
+        os.makedirs(folder, exist_ok=True)
+        write_png(os.path.join(folder, "veldane.png"), cv)
+    print("wrote the desktop icons to %s" % ICONS)
 
 
 if __name__ == "__main__":
