@@ -68,7 +68,7 @@ else
   echo "not checked: appstreamcli is not installed"
 fi
 if command -v lintian >/dev/null; then
-  lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+  lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 else
   echo "not checked: lintian is not installed"
 fi
