@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages VELDANE needs to build, run and test.
+# Installs the Debian 12 packages VELDANE needs to build, run, test and package
+# (no option: build and run; --test: also the tests; --package: also the Debian package).
 # Safe to run again: apt-get skips what is already there. Works as root or through sudo.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfontconfig-dev libunibreak-dev libx11-dev
-  fonts-ipafont-gothic fonts-liberation2
+  libfontconfig-dev libunibreak-dev libx11-dev gettext
+  fonts-ipafont-gothic fonts-liberation2 fonts-dotgothic16
 )
+# The Debian package (scripts/package.sh): CPack reads the binary's library dependencies
+# with dpkg-shlibdeps, which needs file to tell the binary apart.
+package_tools=(dpkg-dev file)
+if [[ "${1:-}" == "--package" ]]; then
+  packages+=("${package_tools[@]}")
+fi
 if [[ "${1:-}" == "--test" ]]; then
   # Tests: GoogleTest, benchmarks, a virtual display with a window manager, key presses,
-  # screenshots, and clang for the fuzzing target.
+  # screenshots, clang for the fuzzing target, and the package test's builder and checkers.
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xfonts-base openbox xdotool imagemagick
-             clang libclang-rt-14-dev)
+             clang libclang-rt-14-dev "${package_tools[@]}" lintian desktop-file-utils appstream)
 fi
 
 missing=()
