@@ -7,6 +7,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 jobs=$(nproc)
 
+# The translations first: msgfmt's own check and statistics for every language (CTest's
+# po.catalogues test fails on any untranslated or fuzzy message).
+for po in po/*.po; do
+  echo "$po: $(msgfmt --check --statistics -o /dev/null "$po" 2>&1)"
+done
+
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"

@@ -55,9 +55,9 @@ public:
     ui::Shape Shape3{*this, 120, 120, 2535, 1455, ui::colours::kWhite, 3};
     ui::Label Label5{*this, 360, 240, 375, 255, N_("ＬＶ")};
     ui::Label Lb_LV{*this, 840, 240, 615, 255};
-    ui::Label lbl_hp{*this, 360, 720, 375, 255, "HP"};
+    ui::Label lbl_hp{*this, 360, 720, 375, 255, N_("HP")};
     ui::Label Lb_HP{*this, 840, 720, 1575, 255};
-    ui::Label lbl_mp{*this, 360, 1200, 375, 255, "MP"};
+    ui::Label lbl_mp{*this, 360, 1200, 375, 255, N_("MP")};
     ui::Label Lb_MP{*this, 840, 1200, 1575, 255};
     // The monster picture and the slash over it share a holder, so that the slash
     // moves with the picture when it shakes.

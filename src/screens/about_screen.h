@@ -22,8 +22,8 @@ public:
     static constexpr int kTop = 1935;
 
     ui::PictureBox picIcon{*this, 240, 240, 540, 540};
-    ui::Label lblTitle{*this, 1050, 240, 1605, 480, "VELDANE"};
-    ui::Label lblVersion{*this, 1050, 780, 1605, 225, "VERSION 1.01"};
+    ui::Label lblTitle{*this, 1050, 240, 1605, 480, N_("VELDANE")};
+    ui::Label lblVersion{*this, 1050, 780, 1605, 225, N_("VERSION 1.01")};
     ui::Label lblDescription{*this, 1050, 1200, 1845, 930,
                              N_("町の地下に広がる五層の迷宮を、剣と魔法で踏破するロールプレイングゲームです。")};
     // The etched separator above the buttons: grey, with a white line twice as wide below.

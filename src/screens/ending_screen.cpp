@@ -15,7 +15,7 @@ EndingScreen::EndingScreen(Game& game)
           game_.EndProgram();
       }),
       game_(game) {
-    SetCaption("Fin");
+    SetCaption(game_.Tr("Fin"));
     SetBackColor(kLightCyan);
     for (ui::Label* l : {&Label4, &Label1, &Label2, &Label3}) {
         l->SetFont(kThanksFont);

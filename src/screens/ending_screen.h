@@ -19,7 +19,7 @@ public:
     ui::Label Label4{*this, 1200, 240, 3975, 375, N_("この作品はこれで終わりです。")};
     ui::Label Label1{*this, 960, 960, 4335, 375, N_("最後まで遊んでくれてありがとう！")};
     ui::Label Label2{*this, 1080, 1680, 4215, 375, N_("次回作にも是非ご期待ください。")};
-    ui::Label Label3{*this, 2640, 2520, 1215, 735, "Fin"};
+    ui::Label Label3{*this, 2640, 2520, 1215, 735, N_("Fin")};
     ui::Timer Timer1;
 
 private:

@@ -24,11 +24,11 @@ public:
 
     ui::Label Label1{*this, 360, 240, 2325, 255, N_("何階に行きますか？")};
     ui::Label Label7{*this, 960, 720, 975, 255, N_("町")};
-    ui::Label Label2{*this, 960, 1080, 1005, 255, "B1F"};
-    ui::Label Label3{*this, 960, 1440, 1005, 255, "B2F"};
-    ui::Label Label4{*this, 960, 1800, 1005, 255, "B3F"};
-    ui::Label Label5{*this, 960, 2160, 1005, 255, "B4F"};
-    ui::Label Label6{*this, 960, 2520, 1005, 255, "B5F"};
+    ui::Label Label2{*this, 960, 1080, 1005, 255, N_("B1F")};
+    ui::Label Label3{*this, 960, 1440, 1005, 255, N_("B2F")};
+    ui::Label Label4{*this, 960, 1800, 1005, 255, N_("B3F")};
+    ui::Label Label5{*this, 960, 2160, 1005, 255, N_("B4F")};
+    ui::Label Label6{*this, 960, 2520, 1005, 255, N_("B5F")};
     ui::PictureBox pic1{*this, 240, 720, 480, 240};
 
 private:
