@@ -106,11 +106,13 @@ bool Bot::Run() {
 
         if (step.key == 0) {
             ++stats_.waits;
+            if (config_.observeKey) config_.observeKey(0, step.waitMs > 0 ? step.waitMs : config_.keyMs);
             h_.Wait(step.waitMs > 0 ? step.waitMs : config_.keyMs);
         } else {
             const Cell before = HeroCell();
             const bool onField = dynamic_cast<FieldScreen*>(screen) != nullptr;
             ++stats_.keys;
+            if (config_.observeKey) config_.observeKey(step.key, config_.keyMs);
             h_.Press(step.key, config_.keyMs);
             if (onField && !(HeroCell() == before)) ++stats_.steps;
         }
@@ -671,6 +673,7 @@ int Bot::AnswerBox(const ui::BoxRequest& box) {
     } else {
         Trace("unexpected box: " + t);
     }
+    if (config_.observeKey) config_.observeKey(answer == ui::kOk ? -1 : -2, 0);
     return answer;
 }
 

@@ -53,6 +53,10 @@ public:
         // box: lets a test look at what the player sees.
         std::function<void(const ui::App&)> observe;
         std::function<void(const ui::BoxRequest&)> observeBox;
+        // Called with every key pressed (a virtual key code) and every wait (0, ms), in
+        // order, and with every message box's answer (-1 OK, -2 Cancel): the game again
+        // from the keyboard, for replaying it in the real program.
+        std::function<void(int key, int64_t ms)> observeKey;
     };
 
     Bot(Harness& harness, Config config);

@@ -28,6 +28,8 @@ void Usage() {
                  "  --data DIR    folder with MAP.TXT (default: the source tree's assets)\n"
                  "  --lang L      the game's language, as veldane --lang (default ja)\n"
                  "  --trace       print every screen change and the bot's progress\n"
+                 "  --print-keys  print the keys pressed, as xdotool key names, one a line\n"
+                 "                (sleep N: a pause of N ms), to replay the game in veldane\n"
                  "  --max-keys N  give up after N key presses\n");
 }
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::filesystem::path data = VELDANE_AUTOPLAY_DATA;
     std::string lang = "ja";
+    bool printKeys = false;
     veldane::autoplay::Bot::Config config;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
         else if (arg == "--data") data = value();
         else if (arg == "--lang") lang = value();
         else if (arg == "--trace") config.trace = true;
+        else if (arg == "--print-keys") printKeys = true;
         else if (arg == "--max-keys") config.keyBudget = std::stol(value());
         else if (arg == "--help" || arg == "-h") {
             Usage();
@@ -84,6 +88,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     veldane::autoplay::Harness harness(data, seed, *translator);
+    if (printKeys) {
+        config.observeKey = [](int key, int64_t ms) {
+            switch (key) {
+                case 0: std::printf("sleep %lld\n", static_cast<long long>(ms)); break;
+                case -1: std::puts("Return"); break;
+                case -2: std::puts("Escape"); break;
+                case 37: std::puts("Left"); break;
+                case 38: std::puts("Up"); break;
+                case 39: std::puts("Right"); break;
+                case 40: std::puts("Down"); break;
+                case 32: std::puts("space"); break;
+                default: std::printf("%c\n", static_cast<char>(key + 'a' - 'A')); break;
+            }
+        };
+    }
     veldane::autoplay::Bot bot(harness, config);
     try {
         ended = bot.Run();
