@@ -26,6 +26,14 @@ TEST(GameFonts, FoundOnThisSystemWithAKanjiFace) {
     EXPECT_TRUE(fs::exists(f.serif.path)) << f.serif.path;
 }
 
+TEST(GameFonts, EnglishTakesTheLatinPixelFaceForBothGothics) {
+    GameFonts f = FindGameFonts("en");
+    EXPECT_EQ(f.language, "en");
+    EXPECT_EQ(f.gothic.family, "DotGothic16");
+    EXPECT_EQ(f.pgothic.path, f.gothic.path);
+    EXPECT_TRUE(fs::exists(f.serif.path)) << f.serif.path;
+}
+
 // fontconfig reads the configuration named by FONTCONFIG_FILE: one that lists no font
 // folder makes a system without fonts.
 class NoFontsSystem : public ::testing::Test {
@@ -56,6 +64,15 @@ TEST_F(NoFontsSystem, StopsWithTheDebianPackageToInstall) {
         FAIL() << "a system without the Japanese faces must stop the game";
     } catch (const StartupError& e) {
         EXPECT_NE(std::string(e.what()).find("fonts-ipafont-gothic"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(NoFontsSystem, EnglishStopsWithItsDebianPackageToInstall) {
+    try {
+        FindGameFonts("en");
+        FAIL() << "a system without the Latin face must stop the English game";
+    } catch (const StartupError& e) {
+        EXPECT_NE(std::string(e.what()).find("fonts-dotgothic16"), std::string::npos) << e.what();
     }
 }
 

@@ -52,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"NothingToBreak", "", 100, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(BreakLinesEnglish, LatinTextBreaksAtSpacesOnly) {
+    EXPECT_EQ(BreakLines("You found the Paladin Armor!", 120, TenPerCharacter, "en"),
+              (std::vector<std::string>{"You found", "the Paladin", "Armor!"}));
+    // A hyphenated word may break after its hyphen, never inside a word.
+    EXPECT_EQ(BreakLines("A sword-and-magic RPG", 100, TenPerCharacter, "en"),
+              (std::vector<std::string>{"A sword-", "and-magic", "RPG"}));
+}
+
 using RealFontBreakTest = testing::SdlVideoTest;
 
 TEST_F(RealFontBreakTest, StatusLineWrapsInsideTheLabelWithTheCommaKept) {
