@@ -2,8 +2,8 @@
 // A small layer of our own over the Windows registry, as far as the about dialog needs
 // it: open a key for reading, query one value into a caller's buffer, close the key.
 // The game only ever reads; there is no way here to open a key for writing.
-// MemoryRegistry holds keys and values for tests; the platform's registry is made by
-// MakePlatformRegistry (on a system without a registry every open fails).
+// MemoryRegistry holds keys and values for tests; the operating system's registry is made
+// in platform/os (on a system without a registry every open fails).
 
 #include <cstdint>
 #include <map>
@@ -80,8 +80,5 @@ private:
     Key next_ = 1;
     std::vector<std::string> opened_;
 };
-
-// The registry of the system the game runs on.
-std::unique_ptr<Registry> MakePlatformRegistry();
 
 }  // namespace veldane::registry
