@@ -14,6 +14,7 @@
 #include "screens/about_screen.h"
 #include "screens/registry.h"
 #include "screens/system_info.h"
+#include "support/memory_registry.h"
 #include "support/test_game.h"
 #include "ui/keys.h"
 

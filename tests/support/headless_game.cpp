@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "field/field_screen.h"
-#include "screens/registry.h"
+#include "support/memory_registry.h"
 
 namespace veldane::headless {
 
