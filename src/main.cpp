@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/options.h"
 #include "platform/gettext_translator.h"
+#include "platform/os/os_services.h"
 #include "platform/sdl/sdl_platform.h"
 
 #ifndef VELDANE_VERSION
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
         ui::Pictures pictures = sdl.LoadPictures(data / "pictures");
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
-        Game game(app, sdl.Sound(), pictures, data, opt.seed.value_or(Random::SeedFromClock()), *translator);
+        std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
+        Game game({app, sdl.Sound(), pictures, *system, *translator}, data,
+                  opt.seed.value_or(Random::SeedFromClock()));
         game.Start();
         return sdl.Run(app);
     } catch (const platform::StartupError& e) {

@@ -4,6 +4,11 @@
 
 namespace veldane::ui {
 
+const Translator& JapaneseTexts() {
+    static const NoTranslation japanese;
+    return japanese;
+}
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
     std::string out;
     out.reserve(pattern.size() + 16);

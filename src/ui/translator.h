@@ -28,6 +28,9 @@ public:
     std::string Language() const override { return "ja"; }
 };
 
+// The game's own language (a NoTranslation).
+const Translator& JapaneseTexts();
+
 // The pattern with "{0}", "{1}" ... replaced by the arguments; a place without an
 // argument, and any other brace, stays as it is.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
