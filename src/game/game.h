@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "battle/battle_phase.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "ui/app.h"
@@ -36,7 +37,7 @@ struct FieldValues {
 
 // Values the battle screen keeps from one battle to the next.
 struct BattleValues {
-    int16_t Phase = 0;
+    BattlePhase Phase = BattlePhase::Commands;
     int16_t MenuPage = 0;
     int16_t Damage = 0;
     int16_t ScreenFxStep = 0;
