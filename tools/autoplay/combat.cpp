@@ -215,46 +215,14 @@ Outlook Simulate(const Hero& start, const Foe& foe, bool canFlee, bool fixed, in
         while (end == kGoing && turns < 400) {
             ++turns;
             const Action a = Decide(h, f, m, canFlee, fixed);
-            bool monsterActs = true;
-            switch (a.act) {
-                case Act::Attack:
-                    f.hp -= BlowDamage(h.Attack(), BlowBonus(h.Attack(), rng.Next()), f.defence);
-                    break;
-                case Act::Spell: {
-                    const Spell s = a.SpellCast();
-                    h.mp -= MPCostOf(s);
-                    if (auto heal = HealingOf(s)) h.hp = std::min(h.maxHp, h.hp + heal->Draw(rng));
-                    else if (auto damage = DamageOf(s)) f.hp -= damage->Draw(rng);
-                    break;
-                }
-                case Act::Item: {
-                    const int item = h.items[a.arg];
-                    bool spent = true;
-                    if (item == kPotion) h.hp = std::min(h.maxHp, h.hp + kPotionHeal.Draw(rng));
-                    else if (item == kHiPotion) h.hp = std::min(h.maxHp, h.hp + kHiPotionHeal.Draw(rng));
-                    else if (item == kEther) h.mp = std::min(h.maxMp, h.mp + EtherGainInBattle(h.mp));
-                    else if (item == kElixir) h.hp = h.maxHp, h.mp = h.maxMp;
-                    else if (item == kWarpDoor) {
-                        if (canFlee) end = kFled, monsterActs = false;  // spent either way
-                    } else if (item == kDragonTail) {
-                        f.hp -= kDragonTailDamage.Draw(rng);
-                        spent = false;
-                    } else {
-                        spent = false;  // the key does nothing and stays
-                    }
-                    if (spent) h.UseSlot(a.arg);
-                    break;
-                }
-                case Act::Flee:
-                    if (canFlee && FleeSucceeds(rng.Below(kFleeRollSpan))) end = kFled, monsterActs = false;
-                    break;
+            if (HeroActs(h, f, a, canFlee, rng)) {
+                end = kFled;
+                break;
             }
-            if (end != kGoing) break;
             if (f.hp < 1) {
                 end = kWon;
                 break;
             }
-            if (!monsterActs) continue;
             int damage = BlowDamage(f.attack, BlowBonus(f.attack, rng.Next()), h.Defence());
             if (rng.Below(kAttackStyleSpan) == kSpecialAttackStyle && FixedBlowOf(f.kind)) damage = FixedBlowOf(f.kind);
             h.hp = std::max(0, h.hp - damage);

@@ -3,6 +3,7 @@
 // (core/amounts.h), the choice of action for one turn, and a quick simulation of whole
 // fights to tell whether a monster is worth meeting yet.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -58,6 +59,46 @@ struct Action {
 // One turn's choice. canFlee: flight can succeed (no fixed battle under way); fixed:
 // a guardian or the final boss, to be fought to the end.
 Action Decide(const Hero& h, const Foe& f, const Matchup& m, bool canFlee, bool fixed);
+
+// The hero's action in a simulated fight, by the game's rules and amounts. rng is
+// anything with Next() and Below(n): the simulation's own draws, or the game's Random.
+// True when the hero got away.
+template <class Rng>
+bool HeroActs(Hero& h, Foe& f, const Action& a, bool canFlee, Rng& rng) {
+    switch (a.act) {
+        case Act::Attack:
+            f.hp -= BlowDamage(h.Attack(), BlowBonus(h.Attack(), rng.Next()), f.defence);
+            return false;
+        case Act::Spell: {
+            const Spell s = a.SpellCast();
+            h.mp -= MPCostOf(s);
+            if (auto heal = HealingOf(s)) h.hp = std::min(h.maxHp, h.hp + heal->Draw(rng));
+            else if (auto damage = DamageOf(s)) f.hp -= damage->Draw(rng);
+            return false;
+        }
+        case Act::Item: {
+            const int item = h.items[static_cast<size_t>(a.arg)];
+            bool spent = true;
+            bool fled = false;
+            if (item == kPotion) h.hp = std::min(h.maxHp, h.hp + kPotionHeal.Draw(rng));
+            else if (item == kHiPotion) h.hp = std::min(h.maxHp, h.hp + kHiPotionHeal.Draw(rng));
+            else if (item == kEther) h.mp = std::min(h.maxMp, h.mp + EtherGainInBattle(h.mp));
+            else if (item == kElixir) h.hp = h.maxHp, h.mp = h.maxMp;
+            else if (item == kWarpDoor) fled = canFlee;  // spent either way
+            else if (item == kDragonTail) {
+                f.hp -= kDragonTailDamage.Draw(rng);
+                spent = false;
+            } else {
+                spent = false;  // the key does nothing and stays
+            }
+            if (spent) h.UseSlot(a.arg);
+            return fled;
+        }
+        case Act::Flee:
+            return canFlee && FleeSucceeds(rng.Below(kFleeRollSpan));
+    }
+    return false;
+}
 
 struct Outlook {
     double win = 0, death = 0, fled = 0;
