@@ -42,7 +42,6 @@ public:
     ScreenRenderer(const ScreenRenderer&) = delete;
     ScreenRenderer& operator=(const ScreenRenderer&) = delete;
 
-    SDL_Renderer* Renderer() const { return renderer_; }
     int Scale() const { return scale_; }
     // The output size in pixels.
     SDL_Rect Bounds() const;
