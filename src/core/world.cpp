@@ -17,6 +17,8 @@ bool AnyIs(const std::array<Cell, N>& cells, Cell c) {
 }
 }  // namespace
 
+Cell HeroCell(const GameState& s) { return {s.Hero().X, s.Hero().Y}; }
+
 void PutHero(GameState& s, Cell c) {
     s.Hero().X = static_cast<int16_t>(c.x);
     s.Hero().Y = static_cast<int16_t>(c.y);
@@ -44,6 +46,8 @@ const Guardian* GuardianOf(int32_t floor) {
     return nullptr;
 }
 
+const Guardian* GuardianAt(Cell c) { return RowAt(kGuardians, c); }
+
 const EquipmentChest* EquipmentChestAt(Cell c) { return RowAt(kEquipmentChests, c); }
 const ItemChest* ItemChestAt(Cell c) { return RowAt(kItemChests, c); }
 
@@ -53,9 +57,13 @@ const ItemChest* ChestHolding(int32_t item) {
     return nullptr;
 }
 
+bool IsKeyDoor(Cell c) { return AnyIs(kKeyDoors, c); }
+const ShopPlace* ShopAt(Cell c) { return RowAt(kShops, c); }
+const Speaker* SpeakerAt(Cell c) { return RowAt(kSpeakers, c); }
+bool IsDrunkard(Cell c) { return AnyIs(kDrunkard, c); }
+
 bool HasPlaceEvent(Cell c) {
-    return c == kSwitch || AnyIs(kKeyDoors, c) || RowAt(kShops, c) || RowAt(kSpeakers, c) || c == kQuestGiver ||
-           AnyIs(kDrunkard, c);
+    return c == kSwitch || IsKeyDoor(c) || ShopAt(c) || SpeakerAt(c) || c == kQuestGiver || IsDrunkard(c);
 }
 
 }  // namespace veldane

@@ -24,7 +24,8 @@ struct Cell {
     friend constexpr auto operator<=>(const Cell&, const Cell&) = default;
 };
 
-// Puts the hero on a cell (the view is left to the caller).
+// The hero's cell, and putting him on one (the view is left to the caller).
+Cell HeroCell(const GameState& s);
 void PutHero(GameState& s, Cell c);
 
 // ---- Town and start -----------------------------------------------------------------
@@ -98,8 +99,9 @@ struct Guardian {
 inline constexpr std::array<Guardian, 5> kGuardians{{
     {{25, 55}, 1}, {{3, 75}, 2}, {{14, 105}, 3}, {{14, 118}, 4}, {{4, 121}, 5},
 }};
-// The guardian of floor 1..5, or null.
+// The guardian of floor 1..5, or the one standing on a cell; null when there is none.
 const Guardian* GuardianOf(int32_t floor);
+const Guardian* GuardianAt(Cell c);
 // Floor while the final boss is fought; he stands on the map's cell of tile code 16.
 inline constexpr int32_t kFinalBossFloor = 6;
 // A fixed battle fights monster row Floor + 25.
@@ -182,6 +184,11 @@ inline constexpr std::array<Speaker, 7> kSpeakers{{
 inline constexpr Cell kQuestGiver{22, 15};
 inline constexpr std::array<Cell, 2> kDrunkard{{{20, 18}, {21, 20}}};
 
+// Lookups of the cells with an event of their own.
+bool IsKeyDoor(Cell c);
+const ShopPlace* ShopAt(Cell c);
+const Speaker* SpeakerAt(Cell c);
+bool IsDrunkard(Cell c);
 // Does this cell have an event of its own place (switch, key doors, shops, people)?
 bool HasPlaceEvent(Cell c);
 

@@ -37,7 +37,7 @@ void FieldScreen::DungeonStep() {
 void FieldScreen::StairsEvent() {
     GameState& s = game_.State();
     s.EncounterRoll = 0;
-    const std::optional<StairsStep> stairs = StairsAt({s.Hero().X, s.Hero().Y});
+    const std::optional<StairsStep> stairs = StairsAt(HeroCell(s));
     const bool listed = stairs.has_value();
     if (listed) {
         PutHero(s, stairs->to);

@@ -4,8 +4,6 @@
 
 #include "field/field_screen.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/amounts.h"
@@ -14,23 +12,6 @@
 #include "core/world.h"
 
 namespace veldane {
-
-namespace {
-
-Cell HeroCell(const GameState& s) { return {s.Hero().X, s.Hero().Y}; }
-
-template <size_t N>
-bool AnyIs(const std::array<Cell, N>& cells, Cell c) {
-    return std::find(cells.begin(), cells.end(), c) != cells.end();
-}
-
-template <class Row, size_t N>
-const Row* RowAt(const std::array<Row, N>& table, Cell c) {
-    auto it = std::find_if(table.begin(), table.end(), [&](const Row& r) { return r.at == c; });
-    return it == table.end() ? nullptr : &*it;
-}
-
-}  // namespace
 
 int FieldScreen::Ask(const std::string& text, const std::string& title) {
     GameState& s = game_.State();
@@ -94,15 +75,15 @@ void FieldScreen::PositionEvent() {
     const Cell here = HeroCell(game_.State());
     if (here == kSwitch) {
         SwitchEvent();
-    } else if (AnyIs(kKeyDoors, here)) {
+    } else if (IsKeyDoor(here)) {
         KeyDoorEvent();
-    } else if (const ShopPlace* shop = RowAt(kShops, here)) {
+    } else if (const ShopPlace* shop = ShopAt(here)) {
         OpenShop(shop->kind);
-    } else if (const Speaker* speaker = RowAt(kSpeakers, here)) {
+    } else if (const Speaker* speaker = SpeakerAt(here)) {
         ShowMessage(std::string(speaker->text), speaker->ms);
     } else if (here == kQuestGiver) {
         QuestGiverEvent();
-    } else if (AnyIs(kDrunkard, here)) {
+    } else if (IsDrunkard(here)) {
         DrunkardEvent();
     }
 }
@@ -163,7 +144,7 @@ void FieldScreen::DrunkardEvent() {
 void FieldScreen::GuardianEvent() {
     GameState& s = game_.State();
     s.EncounterRoll = 0;
-    if (const Guardian* g = RowAt(kGuardians, HeroCell(s))) s.Floor = g->floor;
+    if (const Guardian* g = GuardianAt(HeroCell(s))) s.Floor = g->floor;
     s.Enemy = s.MonsterTable[FixedBattleRow(s.Floor)];
     StartBattle();
 }
