@@ -1,8 +1,6 @@
 // The hero's turn: the command menu, the magic and item menus on the four message
 // lines, and what each action does.
 
-#include <array>
-
 #include "battle/battle_screen.h"
 #include "core/amounts.h"
 #include "core/catalogues.h"

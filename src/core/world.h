@@ -2,8 +2,8 @@
 // Where things are on the map and what happens there: the town, the stairs and where
 // they lead, the warp door's destinations, the monsters of each part of the dungeon,
 // the chests and what they hold, the guardians and the final boss, and the cells with
-// an event of their own. The field screen, the warp door screen and the player bot all
-// read these tables.
+// an event of their own. The field screen, the warp door screen, the map check and the
+// player bot all read these tables.
 
 #include <array>
 #include <compare>
