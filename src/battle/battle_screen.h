@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_values.h"
 #include "core/catalogues.h"
 #include "game/game.h"
 #include "ui/screen.h"

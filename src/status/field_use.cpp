@@ -10,6 +10,7 @@
 #include "core/rules.h"
 #include "core/sounds.h"
 #include "core/world.h"
+#include "field/field_panel.h"
 #include "field/field_screen.h"
 #include "status/status_screen.h"
 
@@ -18,13 +19,13 @@ namespace veldane {
 void StatusScreen::ShowHP() {
     const GameState& s = game_.State();
     Label4.SetText(Fraction(s.HP, s.MaxHP));
-    if (FieldScreen* field = game_.Field()) field->lblHP.SetText(std::to_string(s.HP));
+    if (FieldPanel* panel = game_.Panel()) panel->ShowHP(s.HP);
 }
 
 void StatusScreen::ShowMP() {
     const GameState& s = game_.State();
     Label6.SetText(Fraction(s.MP, s.MaxMP));
-    if (FieldScreen* field = game_.Field()) field->lblMP.SetText(std::to_string(s.MP));
+    if (FieldPanel* panel = game_.Panel()) panel->ShowMP(s.MP);
 }
 
 void StatusScreen::PlayStatusSound(std::string_view name) { game_.PlaySound(name, true); }

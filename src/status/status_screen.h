@@ -7,6 +7,7 @@
 
 #include "core/catalogues.h"
 #include "game/game.h"
+#include "status/status_values.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
