@@ -6,13 +6,13 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfontconfig-dev libunibreak-dev libx11-dev
+  libfontconfig-dev libunibreak-dev libx11-dev libasound2-dev
   fonts-ipafont-gothic fonts-liberation2
 )
 if [[ "${1:-}" == "--test" ]]; then
   # Tests: GoogleTest, benchmarks, a virtual display with a window manager, key presses,
   # screenshots, and clang for the fuzzing target.
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xfonts-base openbox xdotool imagemagick
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xfonts-base openbox icewm x11-utils xdotool imagemagick
              clang libclang-rt-14-dev)
 fi
 

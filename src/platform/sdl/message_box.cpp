@@ -98,6 +98,9 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     int answer = 0;
     int pressed = 0;  // the button the mouse went down on
     bool quit = false;
+    // Close requests of other windows wait until the box is answered; they are queued
+    // again then, in their order.
+    std::vector<SDL_Event> later;
     target->overlay = [&](ScreenRenderer& painter) { DrawBox(painter, layout, request, keys.Focused()); };
     auto repaint = [&](WindowManager::Window& w) {
         if (app) windows_.Paint(w, *app);
@@ -151,7 +154,17 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    answer = onClose;
+                    const WindowManager::Window* w = windows_.ById(e.window.windowID);
+                    if (loose && e.window.windowID == SDL_GetWindowID(target->window)) {
+                        answer = onClose;  // the box's own window
+                    } else if (w && w->isMain) {
+                        // The main window's close button ends the game: the box is answered
+                        // as by its close button, and the request goes on to the main loop.
+                        answer = onClose;
+                        later.push_back(e);
+                    } else {
+                        later.push_back(e);
+                    }
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     if (WindowManager::Window* w = windows_.ById(e.window.windowID)) repaint(*w);
@@ -175,8 +188,9 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         // The program was asked to end: the main loop still has to hear it.
         SDL_Event e{};
         e.type = SDL_QUIT;
-        SDL_PushEvent(&e);
+        later.push_back(e);
     }
+    for (SDL_Event& e : later) SDL_PushEvent(&e);
     return answer;
 }
 
