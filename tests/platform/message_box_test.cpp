@@ -155,6 +155,17 @@ TEST_F(MessageBoxTest, TheMainWindowsCloseRequestGoesOnToEndTheGame) {
     EXPECT_EQ(QueuedCloses(), std::vector<Uint32>{MainId()}) << "the close request must still reach the main loop";
 }
 
+TEST_F(MessageBoxTest, NoFurtherBoxIsShownWhileTheGameIsEnding) {
+    // The first box is answered by the main window's close request; the game's code asks a
+    // second one before the main loop hears the request: it is answered at once, unseen.
+    PushClose();
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
+    PushKey(SDLK_RETURN);  // would answer OK if the second box waited for keys
+    EXPECT_EQ(app->MsgBox("もう一度？", "確認"), ui::kCancel);
+    EXPECT_EQ(app->MsgBox("お知らせ", "", ui::BoxButtons::OkOnly), ui::kOk);
+    EXPECT_EQ(QueuedCloses(), std::vector<Uint32>{MainId()});
+}
+
 TEST_F(MessageBoxTest, BoxSitsInsideTheWindowWithItsButtons) {
     const SDL_Rect bounds = windows->Main()->painter->Bounds();
     for (auto buttons : {ui::BoxButtons::OkCancel, ui::BoxButtons::OkOnly}) {

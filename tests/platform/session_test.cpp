@@ -38,9 +38,10 @@ public:
     void OnKeyDown(int) override {
         ++keys;
         if (keys == 1 && onFirstKey) onFirstKey();
+        else if (onKey) onKey();
     }
     int keys = 0;
-    std::function<void()> onFirstKey;
+    std::function<void()> onFirstKey, onKey;
 };
 
 void PushKey(SDL_Keycode key) {
@@ -95,6 +96,32 @@ TEST(Session, AQuitRequestGoesBeforeEveryKeyQueuedAheadOfIt) {
     });
     EXPECT_EQ(run.closes, 1);
     EXPECT_EQ(run.keysAtClose, 1) << "the close request waited behind the queued keys";
+}
+
+TEST(Session, AFloodOfScreenSwitchesIsDrawnOnceForManyKeys) {
+    // Each key switches the main window between two sizes, as B and V switch between the
+    // field and the status screen. The window follows the screens once per batch of queued
+    // keys, not once per key: resizing is what a switch costs (a new window surface).
+    int resizes = 0;
+    auto count = [](void* data, SDL_Event* e) -> int {
+        if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ++*static_cast<int*>(data);
+        return 0;
+    };
+    SDL_AddEventWatch(count, &resizes);
+    const QuitRun run = RunUntilClosed([](KeyCounter& screen) {
+        PushKey(SDLK_b);
+        screen.onFirstKey = [&screen] {
+            for (int i = 0; i < 600; ++i) PushKey(i % 2 ? SDLK_v : SDLK_b);
+            // Every later key switches the size; the close comes once all have been handled.
+            screen.onKey = [&screen] {
+                screen.SetSize(screen.keys % 2 ? 6600 : 6480, screen.keys % 2 ? 4200 : 3795);
+                if (screen.keys == 601) PushQuit();
+            };
+        };
+    });
+    SDL_DelEventWatch(count, &resizes);
+    EXPECT_EQ(run.keysAtClose, 601);
+    EXPECT_LT(resizes, 60) << "the window was resized for every key";
 }
 
 TEST(Session, AQuitRequestDuringTheStartUpEndsBeforeAnyWindowIsShown) {

@@ -67,7 +67,7 @@ if [ -n "$wm_pid" ]; then
     tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
         tries=$((tries + 1))
-        [ $tries -lt 100 ] || fail "$wm did not start"
+        [ $tries -lt 300 ] || fail "$wm did not start"
         sleep 0.1
     done
 fi

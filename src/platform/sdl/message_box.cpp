@@ -67,7 +67,23 @@ void DrawBox(ScreenRenderer& painter, const BoxLayout& l, const ui::BoxRequest& 
     if (l.hasCancel) painter.DrawButton(l.cancel, kCancelCaption, focused == ui::kCancel, focused == ui::kCancel);
 }
 
+bool SdlDialogs::QuitPending() const {
+    SDL_Event e[64];
+    if (SDL_PeepEvents(e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+    const int n = SDL_PeepEvents(e, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i) {
+        if (e[i].window.event != SDL_WINDOWEVENT_CLOSE) continue;
+        const WindowManager::Window* w = windows_.ById(e[i].window.windowID);
+        if (w && w->isMain) return true;
+    }
+    return false;
+}
+
 int SdlDialogs::Ask(const ui::BoxRequest& request) {
+    const int onClose = request.buttons == ui::BoxButtons::OkOnly ? ui::kOk : ui::kCancel;
+    // The game is ending (a quit request waits for the main loop, perhaps after answering
+    // an earlier box): no further box is shown on the way out.
+    if (QuitPending()) return onClose;
     ui::App* app = request.owner ? &request.owner->GetApp() : nullptr;
     // Show what the screens changed before they asked.
     if (app) {
@@ -94,7 +110,6 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     std::vector<int> held = HeldKeyboardKeys();
     for (int vk : controllers_.HeldKeys()) held.push_back(vk);
     ui::BoxKeys keys(request.buttons, held);
-    const int onClose = request.buttons == ui::BoxButtons::OkOnly ? ui::kOk : ui::kCancel;
     int answer = 0;
     int pressed = 0;  // the button the mouse went down on
     bool quit = false;
