@@ -67,10 +67,11 @@ find_window() {
     done
     return 1
 }
-# Waits until the game shows a window titled $1 (up to five seconds); prints its id.
+# Waits until the game shows a window titled $1 (up to ten seconds: a loaded machine
+# starts slowly); prints its id.
 window_named() {
     i=0
-    while [ $i -lt 50 ]; do
+    while [ $i -lt 100 ]; do
         find_window "$1" && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         i=$((i + 1))
@@ -108,6 +109,8 @@ $(cat "$out/window_switch_game.log")"
 }
 
 main=$(window_named "Role Playing Game") || fail "no main window"
+# Keys go where the focus is: the first one waits until the main window has it.
+focused "$main" || fail "the main window did not get the keyboard at the start"
 
 round=0
 while [ $round -lt 4 ]; do

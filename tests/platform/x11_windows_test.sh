@@ -85,7 +85,7 @@ find_window() {
 }
 window_named() {
     i=0
-    while [ $i -lt 50 ]; do
+    while [ $i -lt 100 ]; do
         find_window "$1" && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         i=$((i + 1))
