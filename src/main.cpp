@@ -41,13 +41,22 @@ int main(int argc, char** argv) {
         session.volume = opt.volume;
         session.quitAfterFirstFrame = opt.quitAfterFirstFrame;
         platform::SdlSession sdl(session);
+        // A quit request (SIGTERM, SIGINT, SIGHUP) during the start-up ends the program at
+        // once: each step below is short, and the request is looked at between them.
+        if (platform::SdlSession::QuitRequested()) return 0;
         // The data lies beside the program in a build tree, or in ../share/veldane when installed.
         std::filesystem::path data = FindDataDir(sdl.BasePath()).value_or(sdl.BasePath());
         sdl.SetDataFolder(data);
-        if (!std::filesystem::exists(data / "MAP.TXT"))
-            std::fprintf(stderr, "veldane: %s is missing: the world will be empty. Rebuild or reinstall the game.\n",
-                         (data / "MAP.TXT").string().c_str());
+        std::error_code ec;
+        const std::filesystem::file_status map = std::filesystem::status(data / "MAP.TXT", ec);
+        if (map.type() != std::filesystem::file_type::regular)
+            std::fprintf(stderr, "veldane: %s %s: the world will be empty. Rebuild or reinstall the game.\n",
+                         (data / "MAP.TXT").string().c_str(),
+                         map.type() == std::filesystem::file_type::not_found ? "is missing"
+                         : ec ? ("cannot be reached (" + ec.message() + ")").c_str()
+                              : "is not a regular file");
         ui::Pictures pictures = sdl.LoadPictures(data / "pictures");
+        if (platform::SdlSession::QuitRequested()) return 0;
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();

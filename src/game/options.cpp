@@ -35,14 +35,23 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             value = args[++i];
             return true;
         };
+        // An on/off option takes no value: "--mute=no" would otherwise mute.
+        auto flag = [&](bool& target) -> bool {
+            if (hasValue) {
+                r.error = arg + " takes no value, not \"" + value + "\"";
+                return false;
+            }
+            target = true;
+            return true;
+        };
         if (arg == "--help" || arg == "-h") {
-            r.options.help = true;
+            if (!flag(r.options.help)) return r;
         } else if (arg == "--version") {
-            r.options.version = true;
+            if (!flag(r.options.version)) return r;
         } else if (arg == "--mute") {
-            r.options.mute = true;
+            if (!flag(r.options.mute)) return r;
         } else if (arg == "--quit-after-first-frame") {
-            r.options.quitAfterFirstFrame = true;
+            if (!flag(r.options.quitAfterFirstFrame)) return r;
         } else if (arg == "--seed") {
             if (!takeValue()) return r;
             uint64_t seed = 0;
@@ -74,7 +83,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 std::string Usage() {
     return "Usage: veldane [options]\n"
            "\n"
-           "A small role-playing game: a town, a five-floor dungeon and a dragon to beat.\n"
+           "A small role-playing game: a town, a five-floor dungeon and the demon at its\n"
+           "bottom to beat.\n"
            "\n"
            "Options:\n"
            "  --help            show this help and exit\n"

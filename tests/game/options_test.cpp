@@ -21,9 +21,23 @@ TEST(Options, ParsesEveryOption) {
 TEST(Options, RejectsUnknownOptionsAndBadValues) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
              {"--fullscreen"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--scale", "0"},
-             {"--scale", "9"}, {"--scale", "2x"}, {"--volume", "101"}, {"--volume="}, {"game.sav"}}) {
+             {"--scale", "9"}, {"--scale", "2x"}, {"--volume", "101"}, {"--volume="}, {"game.sav"},
+             // An on/off option given a value: "--mute=no" must not mute.
+             {"--mute=no"}, {"--help=x"}, {"--version=2.0"}, {"--quit-after-first-frame=never"}, {"--mute="}}) {
         EXPECT_NE(ParseOptions(args).error, "") << args[0];
     }
+}
+
+TEST(Options, AnOnOffOptionGivenAValueIsRefusedByName) {
+    ParseResult r = ParseOptions({"--mute=no"});
+    EXPECT_FALSE(r.options.mute);
+    EXPECT_NE(r.error.find("--mute"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("no"), std::string::npos) << r.error;
+}
+
+TEST(Options, TheUsageNamesTheFinalFoe) {
+    EXPECT_NE(Usage().find("demon"), std::string::npos);
+    EXPECT_EQ(Usage().find("dragon"), std::string::npos);
 }
 
 }  // namespace
