@@ -25,6 +25,8 @@ class EndingScreen;
 class HowToScreen;
 class AboutScreen;
 class SystemInfo;
+class SaveStore;
+class SaveKeeper;
 
 // Values the field screen keeps for the whole run.
 struct FieldValues {
@@ -80,6 +82,14 @@ public:
     void PlaySound(std::string_view name, bool playOnce);
     void StopSound();
 
+    // Keeps the player's progress in store from the next Start on: the game offers to
+    // continue the last save (freshStart: starts anew and keeps that save aside).
+    void UseSaves(SaveStore& store, bool freshStart);
+    // The field's save timer.
+    void KeepProgress();
+    // Writes the save now, as a close request does (nothing when saves are not kept).
+    void SaveProgress();
+
     // Opens the field screen, the program's main window; its load step starts the game.
     void Start();
 
@@ -116,6 +126,7 @@ private:
     GameState state_;
     Random random_;
     std::unique_ptr<SystemInfo> sysInfo_;
+    std::unique_ptr<SaveKeeper> saves_;
 };
 
 }  // namespace veldane

@@ -41,6 +41,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.version = true;
         } else if (arg == "--mute") {
             r.options.mute = true;
+        } else if (arg == "--new-game") {
+            r.options.newGame = true;
         } else if (arg == "--quit-after-first-frame") {
             r.options.quitAfterFirstFrame = true;
         } else if (arg == "--seed") {
@@ -79,7 +81,10 @@ std::string Usage() {
            "Options:\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n"
+           "  --new-game        start a new adventure without asking; the last one's save is\n"
+           "                    kept aside in the save folder\n"
            "  --seed N          play the same game again: the random numbers follow seed N\n"
+           "                    (always a new game; it neither reads nor writes the save)\n"
            "  --scale N         draw every window N times its size (1 to 8; default: the\n"
            "                    largest that fits the screen)\n"
            "  --mute            play no sound\n"
