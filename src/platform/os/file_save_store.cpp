@@ -153,11 +153,9 @@ bool FileSaveStore::Write(std::string_view text, std::string& error) {
         ::unlink(temp.c_str());
         return false;
     }
-    // And the new name itself: flush the folder.
-    if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // The folder is not flushed here: until the file system commits the rename on its
+    // own (seconds), a power cut brings back the save before this one, whole. That keeps
+    // one disk flush per save instead of two.
     return true;
 }
 

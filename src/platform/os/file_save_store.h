@@ -2,10 +2,10 @@
 // Saves in a folder on disk, normally $XDG_DATA_HOME/veldane (~/.local/share/veldane).
 //
 // save.json is replaced atomically: the new text goes to a temporary file in the same
-// folder, is flushed to disk, and is renamed over the old one; the folder is flushed
-// too. A kill or a power cut at any moment leaves the old save or the new one. A lock
-// file in the folder, locked with flock for the whole run, keeps a second copy of the
-// game from writing over the first one's progress.
+// folder, is flushed to disk, and is renamed over the old one. A kill or a power cut at
+// any moment leaves the old save or the new one. A lock file in the folder, locked with
+// flock for the whole run, keeps a second copy of the game from writing over the first
+// one's progress.
 
 #include <filesystem>
 #include <optional>
