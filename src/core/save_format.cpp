@@ -88,7 +88,7 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
     if (version > kSaveVersion)
         Refuse("written by a newer version of the game (save version " + std::to_string(version) + ")");
     if (version < 1) Refuse("unknown save version " + std::to_string(version));
-    static const std::set<std::string> kTop{"format", "version", "adventure", "savedAt", "hero",   "view",
+    static const std::set<std::string> kTop{"format", "version", "adventure", "hero", "view",
                                             "inventory", "spells", "progress", "field", "enemy", "mapChanges"};
     for (const auto& [k, v] : doc.items())
         if (!kTop.count(k)) Refuse("unknown entry \"" + k + "\"");
@@ -99,7 +99,6 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
         !std::all_of(out.adventure.begin(), out.adventure.end(),
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
         Refuse("bad adventure id");
-    if (doc.contains("savedAt") && !doc.at("savedAt").is_string()) Refuse("\"savedAt\" is not a text");
 
     // The hero's values.
     const json& hero = Object(doc, "hero",
@@ -214,14 +213,13 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
 }  // namespace
 
 std::string WriteSave(const GameState& s, const SavedFieldValues& field, const MapRows& shipped,
-                      std::string_view adventure, std::string_view savedAt) {
+                      std::string_view adventure) {
     // Keys keep the order below, so a save reads top to bottom like the status screen.
     using ojson = nlohmann::ordered_json;
     ojson doc = ojson::object();
     doc["format"] = kSaveFormatName;
     doc["version"] = kSaveVersion;
     doc["adventure"] = adventure;
-    if (!savedAt.empty()) doc["savedAt"] = savedAt;
     doc["hero"] = {{"x", s.Hero().X},         {"y", s.Hero().Y},
                    {"level", s.Level},        {"exp", s.Exp},
                    {"hp", s.HP},              {"maxHp", s.MaxHP},

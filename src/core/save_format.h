@@ -42,10 +42,9 @@ struct SaveContents {
     SavedFieldValues field;
 };
 
-// The JSON text of a save. shipped is the map as read from the map file; savedAt a
-// readable time stamp (informative only, never read back).
+// The JSON text of a save. shipped is the map as read from the map file.
 std::string WriteSave(const GameState& state, const SavedFieldValues& field, const MapRows& shipped,
-                      std::string_view adventure, std::string_view savedAt = {});
+                      std::string_view adventure);
 
 struct SaveReadResult {
     bool ok = false;
