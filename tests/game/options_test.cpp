@@ -26,5 +26,10 @@ TEST(Options, RejectsUnknownOptionsAndBadValues) {
     }
 }
 
+TEST(Options, NewGameIsAskedForOnly) {
+    EXPECT_TRUE(ParseOptions({"--new-game"}).options.newGame);
+    EXPECT_FALSE(ParseOptions({"--seed", "1"}).options.newGame);
+}
+
 }  // namespace
 }  // namespace veldane
