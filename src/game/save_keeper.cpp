@@ -37,6 +37,7 @@ void SaveKeeper::Begin() {
     if (!field) return;
     shipped_ = s.MapLines;
     adventure_ = NewAdventureId();
+    freshText_ = TextOfField();
 
     const SaveStore::ClaimResult claim = store_.Claim();
     if (claim.kind == SaveStore::ClaimKind::InUse) {
@@ -148,6 +149,9 @@ void SaveKeeper::Finished() {
 void SaveKeeper::WriteIfChanged(bool mayAsk) {
     const std::string text = (FieldActive() || !handedOver_) ? TextOfField() : *handedOver_;
     if (text == lastWritten_) return;
+    // A new game not yet played (the window closed at the question, or right after it)
+    // has nothing worth the last adventure's place.
+    if (setAsideFirst_ && text == freshText_) return;
     std::string error;
     if (setAsideFirst_) {
         // A new game must not write over a long one: the old save keeps its own name.

@@ -54,6 +54,7 @@ private:
     bool toldWriteFailure_ = false;
     MapRows shipped_;
     std::string adventure_;
+    std::string freshText_;  // the new game as it starts, before any step
     std::optional<std::string> handedOver_;  // the field's state when it handed over
     std::string lastWritten_;
 };

@@ -129,11 +129,30 @@ TEST(SaveGame, ANewGameKeepsTheOldSaveAside) {
         second.Start();
         EXPECT_EQ(Describe(second.game()), FreshDescription());
         EXPECT_EQ(*store.text, old);  // untouched until the first write
+        second.Press(keys::kDown);
         second.Advance(SaveKeeper::kEveryMs);
         ASSERT_EQ(store.asideNames, std::vector<std::string>{"previous"});
         EXPECT_EQ(store.asideTexts[0], old);
         EXPECT_NE(*store.text, old);
     }
+}
+
+TEST(SaveGame, AWindowClosedAtTheQuestionKeepsTheSaveAsItWas) {
+    MemoryStore store;
+    {
+        SavingGame first(&store);
+        first.Start();
+        PlaySome(first);
+        first.Close();
+    }
+    const std::string old = *store.text;
+    SavingGame second(&store);
+    second.boxes().Answer(ui::kCancel, kContinue);  // a close answers the box with Cancel
+    second.Start();
+    second.Advance(SaveKeeper::kEveryMs);
+    second.Close();
+    EXPECT_EQ(*store.text, old);
+    EXPECT_TRUE(store.asideNames.empty());
 }
 
 TEST(SaveGame, ACloseFromAnotherScreenSavesTheFieldAsItWasBeforeIt) {
