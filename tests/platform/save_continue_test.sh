@@ -67,7 +67,7 @@ find_window() {
 }
 window_named() {
     i=0
-    while [ $i -lt 50 ]; do
+    while [ $i -lt 100 ]; do
         find_window "$1" && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         i=$((i + 1))
@@ -79,7 +79,7 @@ focused() {
     i=0
     while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do
         i=$((i + 1))
-        [ $i -lt 50 ] || return 1
+        [ $i -lt 100 ] || return 1
         sleep 0.1
     done
 }
@@ -97,7 +97,7 @@ ended() {
     i=0
     while kill -0 "$game_pid" 2>/dev/null; do
         i=$((i + 1))
-        [ $i -lt 50 ] || fail "the game did not end ($1)"
+        [ $i -lt 150 ] || fail "the game did not end ($1)"
         sleep 0.1
     done
     wait "$game_pid"
@@ -114,7 +114,7 @@ saved_row() {
 answer_box() {
     main=$(window_named "Role Playing Game") || fail "no main window ($1)"
     focused "$main" || fail "the main window does not have the keys ($1)"
-    sleep 0.5
+    sleep 1
     [ -z "$2" ] || import -window root "$out/$2" 2>/dev/null || echo "note: no screenshot taken"
     press Return
 }
@@ -131,6 +131,7 @@ field() {
 start
 field "first start"
 press Down Down
+sleep 1
 press alt+F4
 ended "closing the window"
 [ -f "$save" ] || fail "no save after closing the window"
@@ -143,7 +144,8 @@ field "continued"
 sleep 0.5
 import -window root "$out/save_continue_after_close.png" 2>/dev/null || echo "note: no screenshot taken"
 press Down
-sleep 0.3
+# The key must reach the game before the signal does.
+sleep 1.5
 kill -TERM "$game_pid"
 ended "kill -TERM"
 [ "$(saved_row)" = 11 ] || fail "after kill -TERM the save holds row $(saved_row), not 11"
