@@ -1,6 +1,7 @@
 // VELDANE: starts the platform, loads the pictures and runs one game.
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/game.h"
 #include "game/options.h"
 #include "platform/os/file_save_store.h"
+#include "platform/os/os_services.h"
 #include "platform/sdl/sdl_platform.h"
 
 #ifndef VELDANE_VERSION
@@ -50,8 +52,9 @@ int main(int argc, char** argv) {
         ui::Pictures pictures = sdl.LoadPictures(data / "pictures");
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
+        std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
         std::optional<platform::FileSaveStore> saves;
-        Game game(app, sdl.Sound(), pictures, data, opt.seed.value_or(Random::SeedFromClock()));
+        Game game({app, sdl.Sound(), pictures, *system}, data, opt.seed.value_or(Random::SeedFromClock()));
         // A seeded run is a reproducible new game: it neither reads nor writes the save.
         if (!opt.seed) {
             if (std::optional<std::filesystem::path> folder = platform::DefaultSaveFolder()) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "field/field_screen.h"
+#include "field/field_values.h"
 #include "game/game.h"
 #include "ui/app.h"
 
@@ -91,9 +92,9 @@ void SaveKeeper::Begin() {
             // The field as its own start-up draws it, for the place the hero is in.
             field->ShowWeaponName();
             field->ShowArmorName();
-            field->lblHP.SetText(std::to_string(s.HP));
-            field->lblMP.SetText(std::to_string(s.MP));
-            field->lblMoney.SetText(std::to_string(s.Gil));
+            field->ShowHP(s.HP);
+            field->ShowMP(s.MP);
+            field->ShowGil(s.Gil);
             field->ShowMessage("今、冒険が再び始まろうとしていた ...", 3000);
             game_.PlaySound(s.Hero().Y > kLastTownRow ? "sound\\dungeon" : "sound\\machi", false);
             field->DrawView();

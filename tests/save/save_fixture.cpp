@@ -5,6 +5,7 @@
 #include <atomic>
 #include <sstream>
 
+#include "field/field_values.h"
 #include "game/game.h"
 
 namespace veldane::testing {
@@ -52,31 +53,15 @@ std::optional<std::string> MemoryStore::SetAside(std::string_view prefix, std::s
 std::filesystem::path ShippedDataFolder() { return VELDANE_ASSET_DIR; }
 
 SavingGame::SavingGame(SaveStore* store, bool freshStart, uint64_t seed)
-    : pictures_(ui::Pictures::Plain()), app_(clock_, dialogs_) {
-    app_.SetDesktop({1920 * 15, 1080 * 15});
-    game_ = std::make_unique<Game>(app_, sound_, pictures_, ShippedDataFolder(), seed);
-    if (store) game_->UseSaves(*store, freshStart);
-}
-
-SavingGame::~SavingGame() {
-    app_.CloseAll();
-    app_.Collect();
-    game_.reset();
-}
+    : store_(store), freshStart_(freshStart), seed_(seed) {}
 
 void SavingGame::Start() {
-    game_->Start();
-    app_.Collect();
-}
-
-void SavingGame::Press(int vk) {
-    app_.KeyDown(vk);
-    app_.Collect();
+    h_ = std::make_unique<headless::HeadlessGame>(ShippedDataFolder(), seed_, &dialogs_, store_, freshStart_);
 }
 
 void SavingGame::Close() {
-    if (ui::Screen* s = app_.MainScreen()) app_.RequestClose(*s);
-    app_.Collect();
+    if (ui::Screen* s = app().MainScreen()) app().RequestClose(*s);
+    app().Collect();
 }
 
 std::string Describe(Game& game) {

@@ -14,6 +14,7 @@
 #include "ui/clock.h"
 #include "ui/pictures.h"
 #include "ui/sound.h"
+#include "support/headless_game.h"
 
 namespace veldane::testing {
 
@@ -51,30 +52,29 @@ public:
 // The shipped data folder.
 std::filesystem::path ShippedDataFolder();
 
-// A game with saves kept in store; Start() runs the field's load step and the question.
+// The headless game with saves kept in store. Boxes are scripted before Start(), which
+// runs the field's load step and the question whether to continue.
 class SavingGame {
 public:
     SavingGame(SaveStore* store, bool freshStart = false, uint64_t seed = 12345);
-    ~SavingGame();
 
     void Start();
-    Game& game() { return *game_; }
-    GameState& state() { return game_->State(); }
-    ui::App& app() { return app_; }
+    Game& game() { return h_->game(); }
+    GameState& state() { return h_->state(); }
+    ui::App& app() { return h_->app(); }
     ui::ScriptedDialogs& boxes() { return dialogs_; }
-    ui::RecordingSound& sound() { return sound_; }
-    void Press(int vk);
-    void Advance(int64_t ms) { app_.Advance(clock_, ms); }
+    ui::RecordingSound& sound() { return h_->sound(); }
+    void Press(int vk) { h_->Press(vk); }
+    void Advance(int64_t ms) { h_->Advance(ms); }
     // The main window's close button.
     void Close();
 
 private:
-    ui::ManualClock clock_;
     ui::ScriptedDialogs dialogs_;
-    ui::RecordingSound sound_;
-    ui::Pictures pictures_;
-    ui::App app_;
-    std::unique_ptr<Game> game_;
+    SaveStore* store_;
+    bool freshStart_;
+    uint64_t seed_;
+    std::unique_ptr<headless::HeadlessGame> h_;
 };
 
 // Every value two games may differ in, as text, for comparing and for failure messages.

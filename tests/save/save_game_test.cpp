@@ -10,6 +10,7 @@
 #include "game/save_keeper.h"
 #include "core/save_format.h"
 #include "field/field_screen.h"
+#include "field/field_values.h"
 #include "platform/os/file_save_store.h"
 #include "save/save_fixture.h"
 #include "status/status_screen.h"

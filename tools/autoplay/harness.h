@@ -1,22 +1,18 @@
 #pragma once
-// A whole game without a window: a manual clock, silent sound, plain pictures, and
-// message boxes answered by whoever plays. Keys go in through App::KeyDown, the way
-// the platform hands over a player's key presses.
+// The bot's seat at the headless game: message boxes are answered by whoever plays, and
+// every key press is followed by some of the player's time.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "game/game.h"
 #include "game/save_store.h"
+#include "support/headless_game.h"
 #include "ui/app.h"
-#include "ui/clock.h"
-#include "ui/pictures.h"
-#include "ui/sound.h"
 
 namespace veldane::autoplay {
 
@@ -44,15 +40,14 @@ public:
     // a save given here is continued at start (the question answered with OK).
     Harness(const std::filesystem::path& dataDir, uint64_t seed, bool keepSaves = false,
             std::optional<std::string> save = std::nullopt);
-    ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    Game& game() { return *game_; }
-    GameState& state() { return game_->State(); }
-    ui::App& app() { return app_; }
+    Game& game() { return headless_.game(); }
+    GameState& state() { return headless_.state(); }
+    ui::App& app() { return headless_.app(); }
     PlayerDialogs& dialogs() { return dialogs_; }
-    int64_t NowMs() const { return clock_.NowMs(); }
+    int64_t NowMs() const { return headless_.NowMs(); }
 
     // A key press on the screen that takes the keyboard, then ms of the player's time.
     void Press(int vk, int64_t ms);
@@ -74,21 +69,26 @@ public:
     std::function<void(int64_t ms)> onWait;
 
 private:
-    ui::ManualClock clock_;
+    // Answers the question whether to continue with OK while the game starts.
+    class StartDialogs : public ui::Dialogs {
+    public:
+        explicit StartDialogs(PlayerDialogs& player) : player_(player) {}
+        bool starting = true;
+        int Ask(const ui::BoxRequest& request) override { return starting ? ui::kOk : player_.Ask(request); }
+
+    private:
+        PlayerDialogs& player_;
+    };
+
     PlayerDialogs dialogs_;
-    ui::SilentSound sound_;
-    ui::Pictures pictures_;
-    ui::App app_;
-    std::filesystem::path dataDir_;
+    StartDialogs startDialogs_{dialogs_};
+    KeptSave save_;
     uint64_t seed_;
     bool keepSaves_;
-    KeptSave save_;
     int restarts_ = 0;
     int restartEvery_ = 0;
     std::mt19937_64 restartDraws_;
-    std::unique_ptr<Game> game_;
-
-    void StartGame(uint64_t seed);
+    headless::HeadlessGame headless_;
 };
 
 }  // namespace veldane::autoplay
