@@ -21,10 +21,10 @@ std::optional<std::string> KeptSave::SetAside(std::string_view, std::string&) {
 }
 
 Harness::Harness(const std::filesystem::path& dataDir, uint64_t seed, bool keepSaves, std::optional<std::string> save)
-    : save_{std::move(save)},
-      seed_(seed),
+    : seed_(seed),
       keepSaves_(keepSaves),
-      headless_(dataDir, seed, &startDialogs_, keepSaves ? &save_ : nullptr) {
+      // The save is in place before the game starts and asks about it.
+      headless_((save_.text = std::move(save), dataDir), seed, &startDialogs_, keepSaves ? &save_ : nullptr) {
     startDialogs_.starting = false;
 }
 
