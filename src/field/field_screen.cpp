@@ -3,6 +3,7 @@
 #include "core/map.h"
 #include "core/new_game.h"
 #include "core/rules.h"
+#include "core/sounds.h"
 #include "ui/keys.h"
 
 namespace veldane {
@@ -43,7 +44,7 @@ void FieldScreen::OnLoad() {
     lblMP.SetText(std::to_string(s.MP));
     lblMoney.SetText(std::to_string(s.Gil));
     ShowMessage("今、新たな冒険が始まろうとしていた ...", 3000);
-    game_.PlaySound("sound\\machi", false);
+    game_.PlaySound(kTownMusic, false);
     DrawView();
     CentreOnDesktop();
 }

@@ -90,8 +90,6 @@ private:
     void DrunkardEvent();
     void GuardianEvent();
     void FinalBossEvent();
-    // Turns cell (x, y) into plain floor.
-    void ClearCell(int x, int y);
     // An OK/Cancel box; its answer is kept in Answer and returned.
     int Ask(const std::string& text, const std::string& title);
 
