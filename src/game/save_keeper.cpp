@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <random>
 
+#include "core/sounds.h"
+#include "core/world.h"
 #include "field/field_screen.h"
 #include "field/field_values.h"
 #include "game/game.h"
@@ -13,7 +15,6 @@ namespace veldane {
 namespace {
 
 constexpr const char* kTitle = "冒険の記録";
-constexpr int kLastTownRow = 31;
 
 // A new id for each adventure, from the system's entropy: the game's own random
 // numbers stay untouched, so a seeded game draws what it always drew.
@@ -96,7 +97,7 @@ void SaveKeeper::Begin() {
             field->ShowMP(s.MP);
             field->ShowGil(s.Gil);
             field->ShowMessage("今、冒険が再び始まろうとしていた ...", 3000);
-            game_.PlaySound(s.Hero().Y > kLastTownRow ? "sound\\dungeon" : "sound\\machi", false);
+            game_.PlaySound(s.Hero().Y > kLastTownRow ? kDungeonMusic : kTownMusic, false);
             field->DrawView();
             lastWritten_ = read.text;
         } else {
