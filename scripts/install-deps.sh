@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfontconfig-dev libunibreak-dev libx11-dev libasound2-dev
+  libfontconfig-dev libunibreak-dev libx11-dev libasound2-dev nlohmann-json3-dev
   fonts-ipafont-gothic fonts-liberation2
 )
 # The Debian package (scripts/package.sh): CPack reads the binary's library dependencies
