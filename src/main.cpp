@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/game.h"
 #include "game/options.h"
 #include "platform/gettext_translator.h"
+#include "platform/os/file_save_store.h"
 #include "platform/os/os_services.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -43,6 +45,9 @@ int main(int argc, char** argv) {
         session.quitAfterFirstFrame = opt.quitAfterFirstFrame;
         session.language = opt.lang;
         platform::SdlSession sdl(session);
+        // A quit request (SIGTERM, SIGINT, SIGHUP) during the start-up ends the program at
+        // once: each step below is short, and the request is looked at between them.
+        if (platform::SdlSession::QuitRequested()) return 0;
         // The data lies beside the program in a build tree, or in ../share/veldane when installed.
         std::filesystem::path data = FindDataDir(sdl.BasePath()).value_or(sdl.BasePath());
         sdl.SetDataFolder(data);
@@ -50,15 +55,31 @@ int main(int argc, char** argv) {
         // locale/ beside the data.
         std::unique_ptr<ui::Translator> translator = platform::MakeTranslator(data / "locale", opt.lang);
         sdl.SetTranslator(*translator);
-        if (!std::filesystem::exists(data / "MAP.TXT"))
-            std::fprintf(stderr, "veldane: %s is missing: the world will be empty. Rebuild or reinstall the game.\n",
-                         (data / "MAP.TXT").string().c_str());
+        std::error_code ec;
+        const std::filesystem::file_status map = std::filesystem::status(data / "MAP.TXT", ec);
+        if (map.type() != std::filesystem::file_type::regular)
+            std::fprintf(stderr, "veldane: %s %s: the world will be empty. Rebuild or reinstall the game.\n",
+                         (data / "MAP.TXT").string().c_str(),
+                         map.type() == std::filesystem::file_type::not_found ? "is missing"
+                         : ec ? ("cannot be reached (" + ec.message() + ")").c_str()
+                              : "is not a regular file");
         ui::Pictures pictures = sdl.LoadPictures(data / "pictures");
+        if (platform::SdlSession::QuitRequested()) return 0;
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
+        std::optional<platform::FileSaveStore> saves;
         Game game({app, sdl.Sound(), pictures, *system, *translator}, data,
                   opt.seed.value_or(Random::SeedFromClock()));
+        // A seeded run is a reproducible new game: it neither reads nor writes the save.
+        if (!opt.seed) {
+            if (std::optional<std::filesystem::path> folder = platform::DefaultSaveFolder()) {
+                saves.emplace(*folder);
+                game.UseSaves(*saves, opt.newGame);
+            } else {
+                std::fputs("veldane: neither XDG_DATA_HOME nor HOME names a folder: the game will not save\n", stderr);
+            }
+        }
         game.Start();
         return sdl.Run(app);
     } catch (const platform::StartupError& e) {

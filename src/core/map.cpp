@@ -1,32 +1,53 @@
 #include "core/map.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace veldane {
 
 void ReadMapFile(GameState& state, const std::filesystem::path& file) {
+    // Only a regular file is a map: a FIFO would block the start for good, and a device
+    // such as /dev/zero would never end. Anything else counts as a missing map.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
     std::ifstream in(file, std::ios::binary);
     if (!in) return;
     std::string row;
     int y = 1;
     bool inRow = false;
+    bool afterCr = false;  // a "\r" ended the last row: a "\n" right after it belongs to it
     auto finishRow = [&] {
         if (y <= kMapSize) state.MapLines[y] = row;
         ++y;
         row.clear();
         inRow = false;
     };
-    char c = 0;
-    while (y <= kMapSize && in.get(c)) {
-        if (c == '\r') {
-            finishRow();
-            if (in.peek() == '\n') in.get();
-        } else if (c == '\n') {
-            finishRow();
-        } else {
-            inRow = true;
-            // Nothing past column 200 is ever looked at, so a long line costs no memory.
-            if (row.size() < static_cast<size_t>(kMapSize)) row.push_back(c);
+    // The file is read in blocks, and never more than kMapReadLimit bytes of it: a file far
+    // larger than any map (a line of a gigabyte) costs no more time than that.
+    char block[64 * 1024];
+    std::uintmax_t total = 0;
+    while (y <= kMapSize && total < kMapReadLimit) {
+        const auto want = static_cast<std::streamsize>(std::min<std::uintmax_t>(sizeof block, kMapReadLimit - total));
+        in.read(block, want);
+        const std::streamsize got = in.gcount();
+        if (got <= 0) break;
+        total += static_cast<std::uintmax_t>(got);
+        for (std::streamsize i = 0; i < got && y <= kMapSize; ++i) {
+            const char c = block[i];
+            if (afterCr) {
+                afterCr = false;
+                if (c == '\n') continue;
+            }
+            if (c == '\r') {
+                finishRow();
+                afterCr = true;
+            } else if (c == '\n') {
+                finishRow();
+            } else {
+                inRow = true;
+                // Nothing past column 200 is ever looked at, so a long line costs no memory.
+                if (row.size() < static_cast<size_t>(kMapSize)) row.push_back(c);
+            }
         }
     }
     if (inRow && y <= kMapSize) finishRow();  // a last line without a line end

@@ -40,9 +40,14 @@ enum Tile : int16_t {
     kCastle = 20,
 };
 
-// Reads up to 200 rows into MapLines. A missing or unreadable file leaves the rows
-// empty; a short file leaves the rest empty. Accepts CR LF, LF or CR line ends and
-// keeps at most the first 200 characters of a row.
+// The most of MAP.TXT ever read: a whole map with CR LF line ends is 40,400 bytes, so this
+// leaves room for long lines and trailing junk while a huge file cannot stall the start.
+constexpr std::uintmax_t kMapReadLimit = 1024 * 1024;
+
+// Reads up to 200 rows into MapLines. A missing or unreadable file, or one that is not a
+// regular file (a folder, a FIFO, a device), leaves the rows empty; a short file leaves
+// the rest empty. Accepts CR LF, LF or CR line ends, keeps at most the first 200
+// characters of a row and reads no further than kMapReadLimit bytes.
 void ReadMapFile(GameState& state, const std::filesystem::path& file);
 
 // Code of a text of at most one character: 0..35, 0 for the empty text, -1 otherwise.

@@ -20,6 +20,7 @@ FieldScreen::FieldScreen(Game& game)
           lblStatus.SetText("");
           Tmr1.SetInterval(0);
       }),
+      tmrSave(*this, [this] { game_.KeepProgress(); }),
       game_(game) {
     SetCaption("Role Playing Game");
     SetBackColor(ui::colours::kLightGrey);

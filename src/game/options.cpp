@@ -45,14 +45,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             value = args[++i];
             return true;
         };
+        // An on/off option takes no value: "--mute=no" would otherwise mute.
+        auto flag = [&](bool& target) -> bool {
+            if (hasValue) {
+                r.error = arg + " takes no value, not \"" + value + "\"";
+                return false;
+            }
+            target = true;
+            return true;
+        };
         if (arg == "--help" || arg == "-h") {
-            r.options.help = true;
+            if (!flag(r.options.help)) return r;
         } else if (arg == "--version") {
-            r.options.version = true;
+            if (!flag(r.options.version)) return r;
         } else if (arg == "--mute") {
-            r.options.mute = true;
+            if (!flag(r.options.mute)) return r;
+        } else if (arg == "--new-game") {
+            if (!flag(r.options.newGame)) return r;
         } else if (arg == "--quit-after-first-frame") {
-            r.options.quitAfterFirstFrame = true;
+            if (!flag(r.options.quitAfterFirstFrame)) return r;
         } else if (arg == "--seed") {
             if (!takeValue()) return r;
             uint64_t seed = 0;
@@ -91,12 +102,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 std::string Usage() {
     return "Usage: veldane [options]\n"
            "\n"
-           "A small role-playing game: a town, a five-floor dungeon and a dragon to beat.\n"
+           "A small role-playing game: a town, a five-floor dungeon and the demon at its\n"
+           "bottom to beat.\n"
            "\n"
            "Options:\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n"
+           "  --new-game        start a new adventure without asking; the last one's save is\n"
+           "                    kept aside in the save folder\n"
            "  --seed N          play the same game again: the random numbers follow seed N\n"
+           "                    (always a new game; it neither reads nor writes the save)\n"
            "  --scale N         draw every window N times its size (1 to 8; default: the\n"
            "                    largest that fits the screen)\n"
            "  --mute            play no sound\n"

@@ -16,6 +16,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool quitAfterFirstFrame = false;
+    bool newGame = false;  // start afresh, keeping the last save aside
     // The language of the game's texts: "ja" (the game's own, whatever the desktop's
     // locale) or a language with a catalogue, such as "en".
     std::string lang = "ja";

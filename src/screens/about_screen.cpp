@@ -24,6 +24,8 @@ AboutScreen::AboutScreen(Game& game)
       cmdOK(*this, 1680, 2640, 1380, 345, "OK", [this] { game_.App().Close(*this); }),
       game_(game) {
     SetCaption(game_.Tr("ﾊﾞｰｼﾞｮﾝ情報"));
+    // A dialog: it takes the keys while it is open, so Enter and Esc reach its OK button.
+    SetDialog(true);
     SetBackColor(ui::colours::kLightGrey);
     picIcon.SetBackColor(ui::colours::kLightGrey);
     picIcon.SetPicture(game.Pictures().aboutIcon);

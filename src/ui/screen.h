@@ -80,6 +80,12 @@ public:
 
     bool Visible() const { return visible_; }
 
+    // A side screen that is a dialog of the main window: it takes the keyboard when it opens
+    // and gives it back when it closes, and has no task-bar entry. Other side screens leave
+    // the keyboard with the main window.
+    bool IsDialog() const { return dialog_; }
+    void SetDialog(bool dialog) { dialog_ = dialog; }
+
     // Something changed that the window must show.
     void Invalidate() { ++changes_; }
     uint64_t Changes() const { return changes_; }
@@ -96,6 +102,7 @@ private:
     std::vector<Timer*> timers_;
     Button* focused_ = nullptr;
     bool visible_ = false;
+    bool dialog_ = false;
     uint64_t changes_ = 1;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "core/map.h"
@@ -87,6 +89,25 @@ TEST_F(MapFileTest, AMissingFileLeavesAnEmptyBlackMap) {
     ReadMapFile(state_, folder_.Path() / "nothing-here.txt");
     for (int y = 1; y <= 200; ++y) EXPECT_TRUE(state_.MapLines[y].empty());
     EXPECT_EQ(TileAt(state_, 14, 8), 0);
+}
+
+TEST_F(MapFileTest, ReadingStopsAtTheLimitWhateverTheFileHolds) {
+    // One line far longer than the limit, then a row that lies past it: it is never reached.
+    std::string huge(kMapReadLimit + 4096, '4');
+    ReadMapFile(state_, Write(huge + "\n3\n"));
+    EXPECT_EQ(state_.MapLines[1], std::string(200, '4'));
+    EXPECT_EQ(state_.MapLines[2], "");
+}
+
+TEST_F(MapFileTest, WhatIsNotARegularFileCountsAsMissing) {
+    // A folder, a FIFO with no writer (opening it would block for good) and an endless device.
+    const auto fifo = folder_.Path() / "map.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& p : {folder_.Path(), fifo, std::filesystem::path("/dev/zero")}) {
+        GameState s;
+        ReadMapFile(s, p);
+        for (int y = 1; y <= 200; ++y) ASSERT_TRUE(s.MapLines[y].empty()) << p << " row " << y;
+    }
 }
 
 TEST(TileAt, OutsideTheMapIsBlack) {

@@ -21,7 +21,10 @@ TEST(Options, ParsesEveryOption) {
 TEST(Options, RejectsUnknownOptionsAndBadValues) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
              {"--fullscreen"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--scale", "0"},
-             {"--scale", "9"}, {"--scale", "2x"}, {"--volume", "101"}, {"--volume="}, {"game.sav"}}) {
+             {"--scale", "9"}, {"--scale", "2x"}, {"--volume", "101"}, {"--volume="}, {"game.sav"},
+             // An on/off option given a value: "--mute=no" must not mute.
+             {"--mute=no"}, {"--help=x"}, {"--version=2.0"}, {"--quit-after-first-frame=never"}, {"--mute="},
+             {"--new-game=yes"}}) {
         EXPECT_NE(ParseOptions(args).error, "") << args[0];
     }
 }
@@ -36,6 +39,23 @@ TEST(Options, LanguageIsJapaneseUnlessAsked) {
         EXPECT_NE(ParseOptions({"--lang", bad}).error, "") << bad;
     EXPECT_NE(ParseOptions({"--lang"}).error, "");
     EXPECT_NE(Usage().find("--lang"), std::string::npos);
+}
+
+TEST(Options, AnOnOffOptionGivenAValueIsRefusedByName) {
+    ParseResult r = ParseOptions({"--mute=no"});
+    EXPECT_FALSE(r.options.mute);
+    EXPECT_NE(r.error.find("--mute"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("no"), std::string::npos) << r.error;
+}
+
+TEST(Options, TheUsageNamesTheFinalFoe) {
+    EXPECT_NE(Usage().find("demon"), std::string::npos);
+    EXPECT_EQ(Usage().find("dragon"), std::string::npos);
+}
+
+TEST(Options, NewGameIsAskedForOnly) {
+    EXPECT_TRUE(ParseOptions({"--new-game"}).options.newGame);
+    EXPECT_FALSE(ParseOptions({"--seed", "1"}).options.newGame);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ public:
 TEST(Catalogues, EveryTextAWholeGameShowsIsInTheCatalogue) {
     const auto pot = ReadCatalogue(kPoFolder + "veldane.pot");
     RecordingTexts texts;
-    autoplay::Harness harness(VELDANE_ASSET_DIR, 2, texts);
+    autoplay::Harness harness(VELDANE_ASSET_DIR, 2, false, std::nullopt, texts);
     autoplay::Bot bot(harness, {});
     ASSERT_TRUE(bot.Run()) << bot.StuckReason();
     harness.game().ShowHowTo();

@@ -154,7 +154,7 @@ protected:
 
 TEST_F(EnglishFitTest, EveryTextOfAWholeGameFits) {
     std::set<Place> places;
-    autoplay::Harness harness(VELDANE_ASSET_DIR, 1, *english);
+    autoplay::Harness harness(VELDANE_ASSET_DIR, 1, false, std::nullopt, *english);
     autoplay::Bot::Config config;
     config.observe = [&](const ui::App& app) { CollectScreens(app, places); };
     autoplay::Bot bot(harness, config);
@@ -165,7 +165,7 @@ TEST_F(EnglishFitTest, EveryTextOfAWholeGameFits) {
 
 TEST_F(EnglishFitTest, TheSideScreensFit) {
     std::set<Place> places;
-    autoplay::Harness harness(VELDANE_ASSET_DIR, 1, *english);
+    autoplay::Harness harness(VELDANE_ASSET_DIR, 1, false, std::nullopt, *english);
     Game& game = harness.game();
     game.ShowHowTo();
     game.ShowAbout();
@@ -178,7 +178,7 @@ TEST_F(EnglishFitTest, TheSideScreensFit) {
 
 // Names through every message and list that shows one, also those one game never meets.
 TEST_F(EnglishFitTest, EveryNameFitsEveryMessageAndList) {
-    autoplay::Harness harness(VELDANE_ASSET_DIR, 1, *english);
+    autoplay::Harness harness(VELDANE_ASSET_DIR, 1, false, std::nullopt, *english);
     Game& game = harness.game();
     GameState& s = harness.state();
     std::set<Place> places;

@@ -117,6 +117,56 @@ TEST_F(MessageBoxTest, CloseRequestCancels) {
     EXPECT_TRUE(app->IsOpen(owner)) << "the box took the close request";
 }
 
+class SideOwner : public ui::Screen {
+public:
+    explicit SideOwner(ui::App& app) : ui::Screen(app, ui::WindowKind::Side) {
+        SetCaption("遊び方");
+        SetSize(3900, 3240);
+    }
+};
+
+// The close requests waiting in the queue, by window.
+std::vector<Uint32> QueuedCloses() {
+    std::vector<Uint32> ids;
+    SDL_Event e[64];
+    const int n = SDL_PeepEvents(e, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i)
+        if (e[i].window.event == SDL_WINDOWEVENT_CLOSE) ids.push_back(e[i].window.windowID);
+    return ids;
+}
+
+TEST_F(MessageBoxTest, AnotherWindowsCloseRequestDoesNotAnswerTheBoxAndWaitsForIt) {
+    SideOwner& side = app->Open(std::make_unique<SideOwner>(*app));
+    windows->Sync(*app);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const Uint32 sideId = SDL_GetWindowID(windows->Of(&side)->window);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = sideId;
+    SDL_PushEvent(&close);
+    PushKey(SDLK_RETURN);
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kOk) << "the side window's close answered the box";
+    EXPECT_EQ(QueuedCloses(), std::vector<Uint32>{sideId}) << "the close request is handled after the box";
+}
+
+TEST_F(MessageBoxTest, TheMainWindowsCloseRequestGoesOnToEndTheGame) {
+    PushClose();
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
+    EXPECT_EQ(QueuedCloses(), std::vector<Uint32>{MainId()}) << "the close request must still reach the main loop";
+}
+
+TEST_F(MessageBoxTest, NoFurtherBoxIsShownWhileTheGameIsEnding) {
+    // The first box is answered by the main window's close request; the game's code asks a
+    // second one before the main loop hears the request: it is answered at once, unseen.
+    PushClose();
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
+    PushKey(SDLK_RETURN);  // would answer OK if the second box waited for keys
+    EXPECT_EQ(app->MsgBox("もう一度？", "確認"), ui::kCancel);
+    EXPECT_EQ(app->MsgBox("お知らせ", "", ui::BoxButtons::OkOnly), ui::kOk);
+    EXPECT_EQ(QueuedCloses(), std::vector<Uint32>{MainId()});
+}
+
 TEST_F(MessageBoxTest, BoxSitsInsideTheWindowWithItsButtons) {
     const SDL_Rect bounds = windows->Main()->painter->Bounds();
     for (auto buttons : {ui::BoxButtons::OkCancel, ui::BoxButtons::OkOnly}) {

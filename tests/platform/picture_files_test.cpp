@@ -30,6 +30,16 @@ void SavePng(const ui::Image& image, const fs::path& file) {
     SDL_FreeSurface(s);
 }
 
+// The first 24 bytes of a PNG file: its signature and a header chunk with this size.
+void WritePngHeader(const fs::path& file, uint32_t w, uint32_t h) {
+    const unsigned char bytes[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                     static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
+                                     static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w),
+                                     static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
+                                     static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h)};
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 // A pictures folder holding every file, in distinct colours.
 class PictureFolder : public ::testing::Test {
 protected:
@@ -71,6 +81,10 @@ TEST_F(PictureFolder, FaultyFileStopsTheStartWithItsName) {
         {"monsters/monster14.png", [](const fs::path& f) { fs::remove(f); }, "missing"},
         {"actor1.png", [](const fs::path& f) { std::ofstream(f) << "not a picture"; }, "could not be read"},
         {"cursor_arrow.png", [](const fs::path& f) { SavePng(ui::Image(16, 32), f); }, "16 x 32"},
+        // A header announcing 20000 x 20000 pixels: refused by its size before any decoding
+        // (the rest of the file is not even there).
+        {"tile00.png", [](const fs::path& f) { WritePngHeader(f, 20000, 20000); }, "20000 x 20000"},
+        {"tile01.png", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, "not a regular file"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / c.file;
@@ -80,6 +94,25 @@ TEST_F(PictureFolder, FaultyFileStopsTheStartWithItsName) {
         EXPECT_NE(message.find(c.why), std::string::npos) << message;
         EXPECT_NE(message.find("assets/pictures"), std::string::npos) << message;
         SetUp();  // every file sound again for the next case
+    }
+}
+
+TEST_F(PictureFolder, AFaultyFolderIsNamedForWhatIsWrongWithIt) {
+    struct Case {
+        std::function<void()> spoil;
+        const char* why;
+    };
+    const Case cases[] = {
+        {[&] { fs::remove_all(dir); }, "is missing"},
+        {[&] { fs::remove_all(dir); std::ofstream(dir) << "a file"; }, "is not a folder"},
+    };
+    for (const Case& c : cases) {
+        c.spoil();
+        const std::string message = ErrorOf([&] { LoadPictureFiles(dir); });
+        EXPECT_NE(message.find("pictures folder " + dir.string() + " " + c.why), std::string::npos) << message;
+        EXPECT_EQ(message.find("tile00.png"), std::string::npos) << "not blamed on a picture: " << message;
+        fs::remove_all(dir);
+        SetUp();
     }
 }
 

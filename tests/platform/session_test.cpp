@@ -1,7 +1,11 @@
 // A whole session under the dummy drivers: the game starts, shows its first frame and ends
 // with exit code 0.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
 
 #include "field/field_screen.h"
 #include "game/game.h"
@@ -27,6 +31,120 @@ TEST(Session, GameRunsToItsFirstFrameAndEnds) {
     ASSERT_NE(game.Field(), nullptr);
     EXPECT_EQ(sdl.Run(app), 0);
     EXPECT_FALSE(app.Running());
+}
+
+// A main screen that counts its keys and runs a step on the first one.
+class KeyCounter : public ui::Screen {
+public:
+    explicit KeyCounter(ui::App& app) : ui::Screen(app, ui::WindowKind::Main) { SetCaption("keys"); }
+    void OnKeyDown(int) override {
+        ++keys;
+        if (keys == 1 && onFirstKey) onFirstKey();
+        else if (onKey) onKey();
+    }
+    int keys = 0;
+    std::function<void()> onFirstKey, onKey;
+};
+
+void PushKey(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+void PushQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+struct QuitRun {
+    int keysAtClose = -1;     // keys handled when the close handler ran
+    bool windowAtClose = false;  // whether the main window had been made by then
+    int closes = 0;
+};
+
+// Runs a session whose main screen is KeyCounter; the close handler ends the run.
+QuitRun RunUntilClosed(const std::function<void(KeyCounter&)>& prepare) {
+    SessionOptions options;
+    options.allowHeadless = true;
+    options.mute = true;
+    options.scale = 1;
+    SdlSession sdl(options);
+    ui::App app(sdl.Clock(), sdl.Dialogs());
+    KeyCounter& screen = app.Open(std::make_unique<KeyCounter>(app));
+    QuitRun run;
+    app.SetCloseHandler([&] {
+        ++run.closes;
+        run.keysAtClose = screen.keys;
+        run.windowAtClose = SDL_GetWindowFromID(1) != nullptr;
+        app.CloseAll();
+    });
+    prepare(screen);
+    EXPECT_EQ(sdl.Run(app), 0);
+    return run;
+}
+
+TEST(Session, AQuitRequestGoesBeforeEveryKeyQueuedAheadOfIt) {
+    const QuitRun run = RunUntilClosed([](KeyCounter& screen) {
+        PushKey(SDLK_b);
+        // While the first key is handled, a flood of keys comes, then a close request.
+        screen.onFirstKey = [] {
+            for (int i = 0; i < 600; ++i) PushKey(i % 2 ? SDLK_v : SDLK_b);
+            PushQuit();
+        };
+    });
+    EXPECT_EQ(run.closes, 1);
+    EXPECT_EQ(run.keysAtClose, 1) << "the close request waited behind the queued keys";
+}
+
+TEST(Session, AFloodOfScreenSwitchesIsDrawnOnceForManyKeys) {
+    // Each key switches the main window between two sizes, as B and V switch between the
+    // field and the status screen. The window follows the screens once per batch of queued
+    // keys, not once per key: resizing is what a switch costs (a new window surface).
+    int resizes = 0;
+    auto count = [](void* data, SDL_Event* e) -> int {
+        if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ++*static_cast<int*>(data);
+        return 0;
+    };
+    SDL_AddEventWatch(count, &resizes);
+    const QuitRun run = RunUntilClosed([](KeyCounter& screen) {
+        PushKey(SDLK_b);
+        screen.onFirstKey = [&screen] {
+            for (int i = 0; i < 600; ++i) PushKey(i % 2 ? SDLK_v : SDLK_b);
+            // Every later key switches the size; the close comes once all have been handled.
+            screen.onKey = [&screen] {
+                screen.SetSize(screen.keys % 2 ? 6600 : 6480, screen.keys % 2 ? 4200 : 3795);
+                if (screen.keys == 601) PushQuit();
+            };
+        };
+    });
+    SDL_DelEventWatch(count, &resizes);
+    EXPECT_EQ(run.keysAtClose, 601);
+    EXPECT_LT(resizes, 60) << "the window was resized for every key";
+}
+
+TEST(Session, AQuitRequestDuringTheStartUpEndsBeforeAnyWindowIsShown) {
+    const QuitRun run = RunUntilClosed([](KeyCounter&) {
+        PushKey(SDLK_b);
+        PushQuit();
+    });
+    EXPECT_EQ(run.closes, 1);
+    EXPECT_FALSE(run.windowAtClose);
+    EXPECT_EQ(run.keysAtClose, 0);
+}
+
+TEST(Session, EverySignalToEndIsAQuitRequestThroughTheCloseHandler) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const QuitRun run = RunUntilClosed([signal](KeyCounter& screen) {
+            PushKey(SDLK_b);
+            screen.onFirstKey = [signal] { std::raise(signal); };
+        });
+        EXPECT_EQ(run.closes, 1) << "signal " << signal;
+        EXPECT_EQ(run.keysAtClose, 1) << "signal " << signal;
+    }
 }
 
 }  // namespace

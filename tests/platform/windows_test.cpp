@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/window_manager.h"
 #include "sdl_fixture.h"
@@ -105,6 +107,71 @@ TEST_F(WindowsTest, SideScreensComeAndGoInWindowsOfTheirOwn) {
     EXPECT_EQ(windows->All().size(), 1u);
     EXPECT_EQ(windows->Main()->window, main);
     EXPECT_EQ(MainTitle(), "Role Playing Game");
+}
+
+TEST_F(WindowsTest, ADialogOwnsTheKeyboardWhileItIsOpenAndOtherSideWindowsDoNot) {
+    Open(ui::WindowKind::Main, "Role Playing Game", 6600, 4200);
+    Settle();
+    Plain& howTo = Open(ui::WindowKind::Side, "遊び方", 3900, 3240);
+    Settle();
+    EXPECT_EQ(windows->KeyboardOwner(), windows->Main()) << "the how-to window leaves the keys to the field";
+    Plain& dialog = Open(ui::WindowKind::Side, "ﾊﾞｰｼﾞｮﾝ情報", 3135, 3045);
+    dialog.SetDialog(true);
+    Settle();
+    EXPECT_EQ(windows->KeyboardOwner(), windows->Of(&dialog));
+    app.Close(dialog);
+    Settle();
+    EXPECT_EQ(windows->KeyboardOwner(), windows->Main()) << "the main window gets the keys back";
+    app.Close(howTo);
+    Settle();
+}
+
+TEST(SidePlace, WhollyOnTheDesktopAndNeverOverTheMainWindowWhereThereIsRoom) {
+    struct Case {
+        const char* what;
+        SDL_Rect wanted, main, desktop, expected;
+    };
+    const Case cases[] = {
+        {"clear and on the desktop: where its screen wanted it",
+         {100, 100, 300, 200}, {500, 100, 400, 300}, {0, 0, 1600, 1000}, {100, 100, 300, 200}},
+        {"over the main window: beside it on the right",
+         {600, 150, 300, 200}, {500, 100, 400, 300}, {0, 0, 1600, 1000}, {900, 100, 300, 200}},
+        {"no room on the right: on the left",
+         {1300, 100, 300, 200}, {1000, 100, 500, 300}, {0, 0, 1600, 1000}, {700, 100, 300, 200}},
+        {"2 pixels past the right edge, its frame counted, and no room on the left: moved onto the desktop",
+         {1362, 288, 560, 507}, {400, 288, 962, 624}, {0, 0, 1920, 1200}, {1360, 288, 560, 507}},
+        {"no room on either side: over the main window, on the desktop",
+         {1240, 220, 530, 540}, {355, 190, 890, 590}, {0, 0, 1600, 1000}, {1070, 220, 530, 540}},
+        {"beside it, lifted so its bottom stays on the desktop",
+         {600, 900, 300, 200}, {500, 850, 400, 100}, {0, 0, 1600, 1000}, {900, 800, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect got = PlaceSideWindow(c.wanted, c.main, c.desktop);
+        EXPECT_TRUE(SDL_RectEquals(&got, &c.expected))
+            << c.what << ": got " << got.x << "," << got.y << " " << got.w << "x" << got.h;
+    }
+}
+
+TEST(DisplayLookUp, NoDisplayIsKnownBeforeSdlLooksForOne) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> env;
+        bool may;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{"XDG_RUNTIME_DIR", "/nonexistent-runtime-dir"}}, false},
+        {{{"DISPLAY", ":0"}}, true},
+        {{{"WAYLAND_DISPLAY", "wayland-1"}}, true},
+        {{{"SDL_VIDEODRIVER", "dummy"}}, true},
+    };
+    for (const Case& c : cases) {
+        auto lookup = [&](const char* name) -> const char* {
+            for (auto [k, v] : c.env)
+                if (std::string(k) == name) return v;
+            return nullptr;
+        };
+        EXPECT_EQ(DisplayMayExist(lookup), c.may) << (c.env.empty() ? "(nothing)" : c.env[0].first);
+    }
 }
 
 TEST_F(WindowsTest, TheWindowMovesWithItsScreen) {

@@ -101,8 +101,9 @@ Bot::Bot(Harness& harness, Config config) : h_(harness), config_(config) {
 // ---- The loop ---------------------------------------------------------------------
 
 bool Bot::Run() {
-    Game& game = h_.game();
     for (;;) {
+        // The harness may have swapped the game for one continued from its save.
+        Game& game = h_.game();
         if (game.Ending()) {
             Trace("the ending screen is up");
             // It closes by itself after ten seconds, and the program with it.

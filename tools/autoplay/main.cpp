@@ -2,7 +2,7 @@
 // and answering message boxes, and tells how it went. Exits 0 only when the ending
 // screen was reached.
 //
-//   veldane-autoplay [--seed N] [--data DIR] [--lang L] [--trace] [--max-keys N]
+//   veldane-autoplay [--seed N] [--data DIR] [--lang L] [--trace] [--max-keys N] [--save-restore N]
 //
 // In another language than Japanese it also fails when any text shown is still Japanese.
 
@@ -24,13 +24,16 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: veldane-autoplay [--seed N] [--data DIR] [--lang L] [--trace] [--max-keys N]\n"
+                 "                        [--print-keys] [--save-restore N]\n"
                  "  --seed N      the game's random seed (default 1)\n"
                  "  --data DIR    folder with MAP.TXT (default: the source tree's assets)\n"
                  "  --lang L      the game's language, as veldane --lang (default ja)\n"
                  "  --trace       print every screen change and the bot's progress\n"
                  "  --print-keys  print the keys pressed, as xdotool key names, one a line\n"
                  "                (sleep N: a pause of N ms), to replay the game in veldane\n"
-                 "  --max-keys N  give up after N key presses\n");
+                 "  --max-keys N  give up after N key presses\n"
+                 "  --save-restore N  save, close and continue the game in a fresh one at random\n"
+                 "                moments on the field, about once in N key presses\n");
 }
 
 std::string Clock(int64_t ms) {
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     std::string lang = "ja";
     bool printKeys = false;
     veldane::autoplay::Bot::Config config;
+    int saveRestore = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -64,6 +68,7 @@ int main(int argc, char** argv) {
         else if (arg == "--trace") config.trace = true;
         else if (arg == "--print-keys") printKeys = true;
         else if (arg == "--max-keys") config.keyBudget = std::stol(value());
+        else if (arg == "--save-restore") saveRestore = std::stoi(value());
         else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
@@ -87,7 +92,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veldane-autoplay: %s\n", e.what());
         return 2;
     }
-    veldane::autoplay::Harness harness(data, seed, *translator);
+    veldane::autoplay::Harness harness(data, seed, saveRestore > 0, std::nullopt, *translator);
+    harness.SaveAndContinueEvery(saveRestore, seed);
     if (printKeys) {
         config.observeKey = [](int key, int64_t ms) {
             switch (key) {
@@ -125,6 +131,7 @@ int main(int argc, char** argv) {
                 harness.game().Tr(veldane::WeaponName(s.WeaponPower).value_or("?")).c_str(),
                 harness.game().Tr(veldane::ArmorName(s.ArmorPower).value_or("?")).c_str());
     std::printf("  game time %s, wall time %.2f s\n", Clock(harness.NowMs()).c_str(), wall);
+    if (saveRestore > 0) std::printf("  saved, closed and continued %d times\n", harness.Restarts());
     for (const std::string& a : bot.Anomalies()) std::printf("  anomaly: %s\n", a.c_str());
     if (bot.Untranslated() > 0) std::printf("  texts shown untranslated: %ld\n", bot.Untranslated());
     return ended && bot.Untranslated() == 0 ? 0 : 1;

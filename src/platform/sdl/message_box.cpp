@@ -66,7 +66,23 @@ void DrawBox(ScreenRenderer& painter, const BoxLayout& l, const ui::BoxRequest& 
     if (l.hasCancel) painter.DrawButton(l.cancel, l.cancelCaption, focused == ui::kCancel, focused == ui::kCancel);
 }
 
+bool SdlDialogs::QuitPending() const {
+    SDL_Event e[64];
+    if (SDL_PeepEvents(e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+    const int n = SDL_PeepEvents(e, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i) {
+        if (e[i].window.event != SDL_WINDOWEVENT_CLOSE) continue;
+        const WindowManager::Window* w = windows_.ById(e[i].window.windowID);
+        if (w && w->isMain) return true;
+    }
+    return false;
+}
+
 int SdlDialogs::Ask(const ui::BoxRequest& request) {
+    const int onClose = request.buttons == ui::BoxButtons::OkOnly ? ui::kOk : ui::kCancel;
+    // The game is ending (a quit request waits for the main loop, perhaps after answering
+    // an earlier box): no further box is shown on the way out.
+    if (QuitPending()) return onClose;
     ui::App* app = request.owner ? &request.owner->GetApp() : nullptr;
     // Show what the screens changed before they asked.
     if (app) {
@@ -93,11 +109,13 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     std::vector<int> held = HeldKeyboardKeys();
     for (int vk : controllers_.HeldKeys()) held.push_back(vk);
     ui::BoxKeys keys(request.buttons, held);
-    const int onClose = request.buttons == ui::BoxButtons::OkOnly ? ui::kOk : ui::kCancel;
     int answer = 0;
     int pressed = 0;  // the button the mouse went down on
     bool quit = false;
     layout.cancelCaption = cancelCaption_;
+    // Close requests of other windows wait until the box is answered; they are queued
+    // again then, in their order.
+    std::vector<SDL_Event> later;
     target->overlay = [&](ScreenRenderer& painter) { DrawBox(painter, layout, request, keys.Focused()); };
     auto repaint = [&](WindowManager::Window& w) {
         if (app) windows_.Paint(w, *app);
@@ -151,7 +169,17 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    answer = onClose;
+                    const WindowManager::Window* w = windows_.ById(e.window.windowID);
+                    if (loose && e.window.windowID == SDL_GetWindowID(target->window)) {
+                        answer = onClose;  // the box's own window
+                    } else if (w && w->isMain) {
+                        // The main window's close button ends the game: the box is answered
+                        // as by its close button, and the request goes on to the main loop.
+                        answer = onClose;
+                        later.push_back(e);
+                    } else {
+                        later.push_back(e);
+                    }
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     if (WindowManager::Window* w = windows_.ById(e.window.windowID)) repaint(*w);
@@ -175,8 +203,9 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         // The program was asked to end: the main loop still has to hear it.
         SDL_Event e{};
         e.type = SDL_QUIT;
-        SDL_PushEvent(&e);
+        later.push_back(e);
     }
+    for (SDL_Event& e : later) SDL_PushEvent(&e);
     return answer;
 }
 

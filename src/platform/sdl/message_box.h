@@ -32,12 +32,19 @@ void DrawBox(ScreenRenderer& painter, const BoxLayout& layout, const ui::BoxRequ
 class SdlDialogs : public ui::Dialogs {
 public:
     SdlDialogs(WindowManager& windows, Controllers& controllers) : windows_(windows), controllers_(controllers) {}
+    // Shows the box over its owner's window and waits for the answer. Only the box's own
+    // window answers it: another window's close request waits until after the box; the main
+    // window's close request (or a quit event) answers it as its close button would and goes
+    // on to the main loop, and while one waits there, further boxes are answered so at once.
     int Ask(const ui::BoxRequest& request) override;
     // The Cancel button's caption in the player's language.
     void SetCancelCaption(std::string caption) { cancelCaption_ = std::move(caption); }
 
 private:
     std::string cancelCaption_ = kCancelCaption;
+    // Whether a quit request waits in the queue.
+    bool QuitPending() const;
+
     WindowManager& windows_;
     Controllers& controllers_;
 };

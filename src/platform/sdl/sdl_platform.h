@@ -58,7 +58,13 @@ public:
     // Loads every picture from dir; throws StartupError naming a missing or broken file.
     ui::Pictures LoadPictures(const std::filesystem::path& dir);
 
-    // Runs the event loop until every screen is closed; returns the exit code.
+    // Whether a quit request (SIGTERM, SIGINT, SIGHUP) has come; the start-up asks between
+    // its steps and ends at once when one has. The request stays queued.
+    static bool QuitRequested();
+
+    // Runs the event loop until every screen is closed; returns the exit code. A quit
+    // request that came during the start-up reaches the app's close handler before any
+    // window is shown.
     int Run(ui::App& app);
 
     // A fatal start-up message: a plain system box (when a display exists) and stderr.

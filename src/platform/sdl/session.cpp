@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -20,6 +22,7 @@
 #include "platform/sdl/sound.h"
 #include "platform/sdl/window_manager.h"
 #include "platform/sdl/x11_safety.h"
+#include "platform/sdl/x11_windows.h"
 #include "ui/clock.h"
 
 namespace veldane::platform {
@@ -30,9 +33,36 @@ const char* const kNoDisplay =
     "No display found: VELDANE needs a graphical desktop (X11 or Wayland). Start it from a desktop "
     "session, or set DISPLAY to the X server to use.";
 
+// An environment variable's value, or null when it is unset or empty.
+const char* EnvironmentValue(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : nullptr;
+}
+
+// A hang-up (the terminal closed) is a quit request like SIGTERM: it is passed on as one,
+// so SDL turns it into the same quit event. Re-raising is safe inside a signal handler.
+void HangUpAsTerminate(int) { std::raise(SIGTERM); }
+
 // SDL and its add-on libraries, shut down in the right order whatever happens.
 struct Libraries {
     explicit Libraries(const SessionOptions& options) {
+        // Checked before SDL looks for a display: with none at all, SDL's Wayland probe
+        // prints its own complaint about XDG_RUNTIME_DIR before the game could say more.
+        if (!options.allowHeadless && !DisplayMayExist(EnvironmentValue))
+            throw StartupError(kNoDisplay);
+        // With an X display and no Wayland one, only X11 is tried: an X server that does not
+        // answer gets the game's message, not the Wayland library's.
+        if (!std::getenv("SDL_VIDEODRIVER") && !EnvironmentValue("WAYLAND_DISPLAY") && EnvironmentValue("DISPLAY"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        // The X error handler goes in before SDL's: SDL puts back the handler it found when it
+        // shuts down, so this one stays in force to the very end, when a late error about the
+        // just-destroyed main window would otherwise end the program with status 1.
+        IgnoreStaleWindowErrors();
+        // SIGINT and SIGTERM become quit events through SDL; a hang-up joins them.
+        struct sigaction hangUp {};
+        hangUp.sa_handler = HangUpAsTerminate;
+        sigemptyset(&hangUp.sa_mask);
+        sigaction(SIGHUP, &hangUp, nullptr);
         // A software renderer that presents without OpenGL: one thread and a few
         // megabytes instead of a CPU OpenGL stack.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -41,6 +71,9 @@ struct Libraries {
         // Closing the last window is a close request like any other, handled by the game.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_APP_NAME, "VELDANE");
+        // The first click on a window that does not have the focus presses what it hits,
+        // instead of only focusing the window.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw StartupError(std::string(kNoDisplay) + " (SDL: " + SDL_GetError() + ")");
         video = true;
@@ -48,7 +81,6 @@ struct Libraries {
         const std::string name = driver ? driver : "";
         if (!HeadlessDriverAllowed(name, std::getenv("SDL_VIDEODRIVER"), options.allowHeadless))
             throw StartupError(kNoDisplay);
-        if (name == "x11") IgnoreStaleWindowErrors();
         // Keys arrive as key presses, never as text for an input method.
         SDL_StopTextInput();
         if (TTF_Init() != 0) throw StartupError(std::string("SDL_ttf could not start: ") + TTF_GetError());
@@ -117,6 +149,11 @@ struct SdlSession::Impl {
     }
 
     void HandleEvent(ui::App& app, const SDL_Event& e);
+    // Whether an event asks the program to end: a quit event (a signal) or a close request
+    // of the main window.
+    bool IsQuitRequest(const SDL_Event& e) const;
+    // Answers a quit request through the app's close handler.
+    void Quit(ui::App& app);
     void Key(ui::App& app, Uint32 windowId, int vk);
     void Click(ui::App& app, const SDL_MouseButtonEvent& b);
 
@@ -179,6 +216,8 @@ void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
     const std::optional<size_t> menu = w->painter->MenuEntryAt(*s, b.x, b.y);
     ui::Button* button = menu ? nullptr : w->painter->ButtonAt(*s, b.x, b.y);
     if (b.type == SDL_MOUSEBUTTONDOWN) {
+        // A click gives its window the keyboard: with no window manager nothing else would.
+        if (SDL_GetKeyboardFocus() != w->window) GiveKeyboard(w->window);
         press = Press{b.windowID, menu, button};
         return;
     }
@@ -221,12 +260,29 @@ void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
             }
             break;
         case SDL_QUIT:
-            if (ui::Screen* s = app.MainScreen()) app.RequestClose(*s);
-            else app.CloseAll();
+            Quit(app);
             break;
         default:
             break;
     }
+}
+
+bool SdlSession::Impl::IsQuitRequest(const SDL_Event& e) const {
+    if (e.type == SDL_QUIT) return true;
+    if (e.type != SDL_WINDOWEVENT || e.window.event != SDL_WINDOWEVENT_CLOSE) return false;
+    const WindowManager::Window* w = windows.ById(e.window.windowID);
+    return w && w->isMain;
+}
+
+void SdlSession::Impl::Quit(ui::App& app) {
+    // The same path as the main window's close button: the app's close handler.
+    if (ui::Screen* s = app.MainScreen()) app.RequestClose(*s);
+    else app.CloseAll();
+}
+
+bool SdlSession::QuitRequested() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
 int SdlSession::Run(ui::App& app) {
@@ -252,20 +308,70 @@ int SdlSession::Run(ui::App& app) {
             }
         }
     };
-    settle();
+    // A quit request (SIGTERM, SIGINT, SIGHUP or the main window's close button) goes before
+    // every key and click queued ahead of it: an event watch sees it the moment SDL queues it,
+    // and the loop answers it before the next queued event. The queued event itself is then
+    // skipped, once for each request answered early.
+    struct Watch {
+        Impl* impl;
+        int seen = 0;
+    } watch{&m};
+    auto watcher = [](void* data, SDL_Event* e) -> int {
+        auto* w = static_cast<Watch*>(data);
+        if (w->impl->IsQuitRequest(*e)) ++w->seen;
+        return 0;
+    };
+    SDL_AddEventWatch(watcher, &watch);
+    int answeredEarly = 0;
+    auto answerQuitRequests = [&] {
+        while (watch.seen > 0 && app.Running()) {
+            --watch.seen;
+            ++answeredEarly;
+            m.Quit(app);
+            app.Collect();
+        }
+    };
+    // A quit request during the start-up ends the program before its window is shown.
+    if (QuitRequested()) {
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) {}
+        m.Quit(app);
+        app.Collect();
+    }
+    if (app.Running()) settle();
     while (app.Running()) {
         // Sleep until an event comes or the next timer is due: no polling, no frame rate.
         const std::optional<int64_t> due = app.MsUntilNextTimer();
         const int timeout = due ? static_cast<int>(std::min<int64_t>(*due, 60000)) : 60000;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, timeout)) {
-            m.HandleEvent(app, e);
-            settle();
+            // Every event already queued is handled before the windows are redrawn once: a
+            // flood of keys costs the screens' work, not a frame per key.
+            const Uint32 batchStart = SDL_GetTicks();
+            bool more = true;
+            while (more && app.Running()) {
+                answerQuitRequests();
+                if (!app.Running()) break;
+                if (m.IsQuitRequest(e) && answeredEarly > 0) {
+                    --answeredEarly;
+                } else {
+                    m.HandleEvent(app, e);
+                    app.Collect();
+                }
+                // Redraw at least every 50 ms while the queue stays full, so a held key still
+                // shows its steps.
+                more = SDL_GetTicks() - batchStart < 50 && SDL_PollEvent(&e);
+                if (more && !app.Running()) break;
+            }
+            answerQuitRequests();
+            if (app.Running()) settle();
         }
         if (!app.Running()) break;
         app.RunDueTimers();
+        answerQuitRequests();
         settle();
     }
+    SDL_DelEventWatch(watcher, &watch);
     m.windows.OnFirstPresent(nullptr);
     return 0;
 }

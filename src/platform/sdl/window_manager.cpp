@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+
+#include "platform/sdl/x11_windows.h"
 
 namespace veldane::platform {
 
@@ -17,6 +20,14 @@ bool HeadlessDriverAllowed(const std::string& driver, const char* requested, boo
     std::string r = requested ? requested : "";
     std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return std::tolower(c); });
     return r.find(d) != std::string::npos;
+}
+
+bool DisplayMayExist(const std::function<const char*(const char*)>& lookup) {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (lookup(name)) return true;
+    const char* runtime = lookup("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "wayland-0", ec);
 }
 
 int AutomaticScale(int usableWidth, int usableHeight) {
@@ -47,9 +58,9 @@ std::unique_ptr<WindowManager::Window> WindowManager::CreateLoose(const std::str
 }
 
 std::unique_ptr<WindowManager::Window> WindowManager::CreateAt(const std::string& caption, int width, int height,
-                                                               int x, int y) {
+                                                               int x, int y, Uint32 flags) {
     auto w = std::make_unique<Window>();
-    w->window = SDL_CreateWindow(caption.c_str(), x, y, std::max(1, width), std::max(1, height), 0);
+    w->window = SDL_CreateWindow(caption.c_str(), x, y, std::max(1, width), std::max(1, height), flags);
     if (!w->window) return nullptr;
     w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer) return nullptr;
@@ -66,12 +77,57 @@ std::unique_ptr<WindowManager::Window> WindowManager::CreateAt(const std::string
     return w;
 }
 
+SDL_Rect PlaceSideWindow(const SDL_Rect& wanted, const SDL_Rect& mainFrame, const SDL_Rect& desktop) {
+    auto inside = [&](const SDL_Rect& r) {
+        return r.x >= desktop.x && r.y >= desktop.y && r.x + r.w <= desktop.x + desktop.w &&
+               r.y + r.h <= desktop.y + desktop.h;
+    };
+    auto clear = [&](const SDL_Rect& r) { return !SDL_HasIntersection(&r, &mainFrame); };
+    if (inside(wanted) && clear(wanted)) return wanted;
+    auto clampTo = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
+    SDL_Rect r = wanted;
+    r.y = clampTo(mainFrame.y, desktop.y, desktop.y + desktop.h - r.h);
+    // Beside the main window: right of it, else left of it.
+    r.x = mainFrame.x + mainFrame.w;
+    if (inside(r) && clear(r)) return r;
+    r.x = mainFrame.x - r.w;
+    if (inside(r) && clear(r)) return r;
+    // No room beside it: where the screen wanted it, moved onto the desktop, over the main
+    // window (it stays above it).
+    r = wanted;
+    r.x = clampTo(r.x, desktop.x, desktop.x + desktop.w - r.w);
+    r.y = clampTo(r.y, desktop.y, desktop.y + desktop.h - r.h);
+    return r;
+}
+
 std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen, bool isMain) {
+    const int width = geometry_.Pixels(screen.Width()), height = geometry_.Pixels(screen.Height());
     // A screen that never chose a place (0, 0) goes where the window manager puts it.
     const bool placed = screen.Left() != 0 || screen.Top() != 0;
-    const int x = placed ? geometry_.usable.x + geometry_.Pixels(screen.Left()) : int(SDL_WINDOWPOS_UNDEFINED);
-    const int y = placed ? geometry_.usable.y + geometry_.Pixels(screen.Top()) : int(SDL_WINDOWPOS_UNDEFINED);
-    auto w = CreateAt(screen.Caption(), geometry_.Pixels(screen.Width()), geometry_.Pixels(screen.Height()), x, y);
+    int x = placed ? geometry_.usable.x + geometry_.Pixels(screen.Left()) : int(SDL_WINDOWPOS_UNDEFINED);
+    int y = placed ? geometry_.usable.y + geometry_.Pixels(screen.Top()) : int(SDL_WINDOWPOS_UNDEFINED);
+    const bool side = !isMain && main_;
+    if (side) {
+        // A side window is wholly on the desktop and clear of the main window where there
+        // is room, its frame counted; the frame is the main window's, as the window manager
+        // decorates both alike.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(main_->window, &top, &left, &bottom, &right);
+        int mx = 0, my = 0, mw = 0, mh = 0;
+        SDL_GetWindowPosition(main_->window, &mx, &my);
+        SDL_GetWindowSize(main_->window, &mw, &mh);
+        const SDL_Rect mainFrame{mx - left, my - top, mw + left + right, mh + top + bottom};
+        const SDL_Rect wanted{placed ? x : mainFrame.x + mainFrame.w, placed ? y : mainFrame.y,
+                              width + left + right, height + top + bottom};
+        const SDL_Rect at = PlaceSideWindow(wanted, mainFrame, geometry_.usable);
+        // A new window's place is where its frame goes (the window manager puts the inside
+        // below and right of it); with no window manager there is no frame.
+        x = at.x;
+        y = at.y;
+    }
+    // A side window is made hidden, told what it is, then shown: window managers read that
+    // when a window appears.
+    auto w = CreateAt(screen.Caption(), width, height, x, y, side ? SDL_WINDOW_HIDDEN : 0);
     if (!w) return nullptr;
     w->isMain = isMain;
     w->screen = &screen;
@@ -79,6 +135,12 @@ std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen,
     w->height = screen.Height();
     w->left = screen.Left();
     w->top = screen.Top();
+    w->dialog = screen.IsDialog();
+    if (side) {
+        PrepareSideWindow(w->window, main_->window,
+                          screen.IsDialog() ? SideWindowStyle::Dialog : SideWindowStyle::Plain);
+        SDL_ShowWindow(w->window);
+    }
     return w;
 }
 
@@ -112,8 +174,13 @@ void WindowManager::Apply(Window& w, ui::Screen& screen) {
 
 void WindowManager::Sync(ui::App& app) {
     if (ui::Screen* m = app.MainScreen()) {
-        if (!main_) main_ = Create(*m, true);
-        else Apply(*main_, *m);
+        if (!main_) {
+            main_ = Create(*m, true);
+            // With no window manager nothing gives a new window the keyboard.
+            if (main_) GiveKeyboard(main_->window);
+        } else {
+            Apply(*main_, *m);
+        }
     }
     // Side windows whose screens went away go with them.
     bool changed = false;
@@ -133,9 +200,17 @@ void WindowManager::Sync(ui::App& app) {
             changed = true;
         }
     }
-    // A new window takes the keyboard, and a closed one hands it to whichever window the
-    // window manager picks: the main window keeps it, or gets it back.
-    if (changed && main_) SDL_RaiseWindow(main_->window);
+    // Who has the keyboard: the newest dialog while one is open, else the main window. It
+    // is handed over whenever windows come or go: a new window may have taken it, and a
+    // closed one leaves it with whichever window the window manager picks, or (with no
+    // window manager) with none at all.
+    if (changed && main_) GiveKeyboard(KeyboardOwner()->window);
+}
+
+WindowManager::Window* WindowManager::KeyboardOwner() const {
+    for (auto it = sides_.rbegin(); it != sides_.rend(); ++it)
+        if ((*it)->dialog) return it->get();
+    return main_.get();
 }
 
 ui::Screen* WindowManager::ScreenOf(const Window& w, const ui::App& app) const {

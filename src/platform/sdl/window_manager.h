@@ -38,6 +38,17 @@ int AutomaticScale(int usableWidth, int usableHeight);
 // variable SDL_VIDEODRIVER (requested) asked for that driver.
 bool HeadlessDriverAllowed(const std::string& driver, const char* requested, bool allowHeadless);
 
+// Whether a display may be there to connect to, from the environment (lookup gives a
+// variable's value, null when unset or empty): SDL_VIDEODRIVER names a driver, DISPLAY or
+// WAYLAND_DISPLAY is set, or the default Wayland socket lies in XDG_RUNTIME_DIR.
+bool DisplayMayExist(const std::function<const char*(const char*)>& lookup);
+
+// Where a side window goes, every rectangle with its frame: where its screen wanted it
+// (wanted) if that lies wholly on the desktop and clear of the main window (mainFrame);
+// else beside the main window, right of it or else left of it, as high as the main window
+// where the desktop allows; else over the main window, moved onto the desktop.
+SDL_Rect PlaceSideWindow(const SDL_Rect& wanted, const SDL_Rect& mainFrame, const SDL_Rect& desktop);
+
 class WindowManager {
 public:
     struct Window {
@@ -49,6 +60,7 @@ public:
         SDL_Renderer* renderer = nullptr;
         std::unique_ptr<ScreenRenderer> painter;
         bool isMain = false;
+        bool dialog = false;  // takes the keyboard while it is open
         ui::Screen* screen = nullptr;  // the screen shown; compare only, until found open
         // What was last applied or drawn.
         std::string caption;
@@ -80,6 +92,9 @@ public:
     ui::Screen* ScreenOf(const Window& w, const ui::App& app) const;
     std::vector<Window*> All() const;
 
+    // The window that should have the keyboard: the newest open dialog, else the main window.
+    Window* KeyboardOwner() const;
+
     // Called after the main window's first present.
     void OnFirstPresent(std::function<void()> f) { firstPresent_ = std::move(f); }
 
@@ -90,7 +105,8 @@ public:
     std::unique_ptr<Window> CreateLoose(const std::string& caption, int width, int height);
 
 private:
-    std::unique_ptr<Window> CreateAt(const std::string& caption, int width, int height, int x, int y);
+    std::unique_ptr<Window> CreateAt(const std::string& caption, int width, int height, int x, int y,
+                                     Uint32 flags = 0);
     std::unique_ptr<Window> Create(ui::Screen& screen, bool isMain);
     void Apply(Window& w, ui::Screen& screen);
 

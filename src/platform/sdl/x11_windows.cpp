@@ -1,0 +1,88 @@
+#include "platform/sdl/x11_windows.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <initializer_list>
+
+namespace veldane::platform {
+
+namespace {
+
+struct X11Window {
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+X11Window X11Of(SDL_Window* w) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!w || !SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+    return {info.info.x11.display, info.info.x11.window};
+}
+
+void SetAtoms(Display* d, Window w, const char* property, std::initializer_list<const char*> names) {
+    Atom values[4];
+    int n = 0;
+    for (const char* name : names)
+        if (n < 4) values[n++] = XInternAtom(d, name, False);
+    XChangeProperty(d, w, XInternAtom(d, property, False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(values), n);
+}
+
+}  // namespace
+
+void PrepareSideWindow(SDL_Window* side, SDL_Window* main, SideWindowStyle style) {
+    const X11Window s = X11Of(side);
+    const X11Window m = X11Of(main);
+    if (!s.display) return;
+    // Transient for the main window: every window manager keeps it above the main window,
+    // also when the main window is raised to get the keyboard back.
+    if (m.display) XSetTransientForHint(s.display, s.window, m.window);
+    if (style == SideWindowStyle::Plain) {
+        // A user time of 0 asks the window manager not to give it the focus when it appears:
+        // the main window keeps the keys.
+        const long zero = 0;
+        XChangeProperty(s.display, s.window, XInternAtom(s.display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&zero), 1);
+    } else {
+        SetAtoms(s.display, s.window, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_DIALOG"});
+        SetAtoms(s.display, s.window, "_NET_WM_STATE", {"_NET_WM_STATE_SKIP_TASKBAR"});
+        // Motif hints, read by most window managers: move and close only (no minimise or
+        // maximise), with a border, a title and the window menu.
+        enum : long { kFunctions = 1, kDecorations = 2, kMove = 4, kClose = 32, kBorder = 2, kTitle = 8, kMenu = 16 };
+        const long hints[5] = {kFunctions | kDecorations, kMove | kClose, kBorder | kTitle | kMenu, 0, 0};
+        const Atom motif = XInternAtom(s.display, "_MOTIF_WM_HINTS", False);
+        XChangeProperty(s.display, s.window, motif, motif, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(hints), 5);
+    }
+    XFlush(s.display);
+}
+
+bool WindowManagerRuns(SDL_Window* any) {
+    const X11Window x = X11Of(any);
+    if (!x.display) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(x.display, DefaultRootWindow(x.display),
+                                          XInternAtom(x.display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                                          XA_WINDOW, &type, &format, &count, &after, &data);
+    const bool runs = status == Success && type == XA_WINDOW && count == 1;
+    if (data) XFree(data);
+    return runs;
+}
+
+void GiveKeyboard(SDL_Window* window) {
+    if (!window) return;
+    if (!X11Of(window).display) {
+        SDL_RaiseWindow(window);
+        return;
+    }
+    if (WindowManagerRuns(window)) SDL_RaiseWindow(window);  // _NET_ACTIVE_WINDOW: the manager moves the focus
+    else SDL_SetWindowInputFocus(window);                      // XSetInputFocus, nothing raised
+}
+
+}  // namespace veldane::platform

@@ -1,0 +1,30 @@
+#pragma once
+// What SDL 2.26 cannot say to an X11 window manager: that a side window belongs to the
+// main window (so it stays above it), that a dialog is a dialog (no task-bar entry, no
+// minimise or maximise button), that a window must not take the keyboard when it appears,
+// and how to hand the keyboard to a window with or without a window manager. Under other
+// video drivers these fall back to what SDL offers, or do nothing.
+
+#include <SDL.h>
+
+namespace veldane::platform {
+
+enum class SideWindowStyle {
+    Plain,   // a window of its own beside the main window; does not take the keyboard
+    Dialog,  // a dialog of the main window: takes the keyboard, no task-bar entry
+};
+
+// Sets a side window's place among the main window's windows. Call it while the side
+// window is still hidden: window managers read these properties when a window is mapped.
+void PrepareSideWindow(SDL_Window* side, SDL_Window* main, SideWindowStyle style);
+
+// Whether an X11 window manager runs (EWMH's _NET_SUPPORTING_WM_CHECK on the root window).
+// False under other drivers.
+bool WindowManagerRuns(SDL_Window* any);
+
+// Gives the keyboard to a shown window. With a window manager the window is activated the
+// way the manager expects (raising it; side windows of the main window stay above it);
+// without one, raising would not move the focus, so it is set directly.
+void GiveKeyboard(SDL_Window* window);
+
+}  // namespace veldane::platform

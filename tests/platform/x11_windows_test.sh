@@ -1,0 +1,258 @@
+#!/bin/sh
+# End to end under a real X server, with a given window manager or none: the side windows
+# (how-to, about) open wholly on the desktop and never under the main window, the
+# keyboard is where it belongs before and after each of them (the field keeps it while
+# the how-to is open, the about dialog takes it and gives it back), the about dialog is a
+# dialog of the main window with no task-bar entry, a first click on a button of an
+# unfocused window presses it, the game starts with a FIFO as its map, and every close
+# (the window frame, SIGTERM, SIGHUP) ends the game with status 0 and nothing on stderr.
+# Skipped (exit 77) where Xvfb, xdotool, xprop, xwininfo or the window manager are missing.
+#
+# Usage: x11_windows_test.sh <veldane executable> <folder for logs and screenshots> <openbox|icewm|none>
+
+game=$1
+out=${2:-.}
+wm=${3:-none}
+tools="Xvfb xdotool xprop xwininfo"
+[ "$wm" = none ] || tools="$tools $wm"
+for tool in $tools; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
+done
+
+fail() {
+    echo "FAIL ($wm): $*"
+    [ -f "$log" ] && { echo "the game's output:"; cat "$log"; }
+    import -window root "$out/x11_windows_$wm.fail.png" 2>/dev/null
+    exit 1
+}
+
+work=$(mktemp -d)
+xvfb_pid= wm_pid= game_pid=
+cleanup() {
+    for pid in $game_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# Xvfb picks a free display number itself and says which: several of these tests may
+# start at the same moment, and a number looked up beforehand could be taken twice.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$out/x11_windows_$wm.xvfb.log" 2>&1 &
+xvfb_pid=$!
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "Xvfb did not start"
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$work/display")
+tries=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "Xvfb did not start on $DISPLAY"
+    sleep 0.1
+done
+case $wm in
+    openbox) openbox --sm-disable >/dev/null 2>&1 & wm_pid=$! ;;
+    icewm) icewm >/dev/null 2>&1 & wm_pid=$! ;;
+esac
+if [ -n "$wm_pid" ]; then
+    # Wait until the window manager has announced itself.
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        tries=$((tries + 1))
+        [ $tries -lt 300 ] || fail "$wm did not start"
+        sleep 0.1
+    done
+fi
+unset SDL_AUDIODRIVER SDL_VIDEODRIVER
+
+# The id of the window titled exactly $1, if there is one.
+find_window() {
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+window_named() {
+    i=0
+    while [ $i -lt 100 ]; do
+        find_window "$1" && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        i=$((i + 1))
+        sleep 0.1
+    done
+    return 1
+}
+window_gone() {
+    i=0
+    while find_window "$1" >/dev/null; do
+        i=$((i + 1))
+        [ $i -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
+# Waits until window $1 has the keyboard focus (the X input focus, with or without a
+# window manager).
+focused() {
+    i=0
+    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$1" ]; do
+        i=$((i + 1))
+        [ $i -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
+# "x y w h" of window $1 with its frame.
+frame_of() {
+    set -- "$1" $(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                           /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}') \
+        $(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' | awk -F'= ' 'NF > 1 {print $2}')
+    l=${6:-0} r=${7:-0} t=${8:-0} b=${9:-0}
+    echo "$(($2 - l)) $(($3 - t)) $(($4 + l + r)) $(($5 + t + b))"
+}
+# The usable desktop: the window manager's work area, else the whole screen.
+desktop() {
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | tr -d ',' | awk -F'= ' 'NF > 1 {print $2}' | cut -d' ' -f1-4)
+    [ -n "$area" ] && echo "$area" || echo "0 0 $(xdotool getdisplaygeometry)"
+}
+# Whether window $1 is stacked above window $2.
+above() {
+    if [ "$wm" = none ]; then
+        # Children of the root, top first.
+        order=$(xwininfo -root -children | awk '/^ +0x/ {print $1}')
+    else
+        # Bottom first: reversed.
+        order=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -F'# ' '{print $2}' | tr ' ' '\n' | tac)
+    fi
+    a=$(printf '0x%x' "$1") b=$(printf '0x%x' "$2")
+    for w in $order; do
+        [ "$w" = "$a" ] && return 0
+        [ "$w" = "$b" ] && return 1
+    done
+    return 1
+}
+# Side window $1 lies wholly on the desktop, and clear of main window $2 or above it.
+well_placed() {
+    set -- "$1" "$2" $(frame_of "$1") $(frame_of "$2") $(desktop)
+    sx=$3 sy=$4 sw=$5 sh=$6 mx=$7 my=$8 mw=$9
+    shift 9
+    mh=$1 dx=$2 dy=$3 dw=$4 dh=$5
+    if [ "$sx" -lt "$dx" ] || [ "$sy" -lt "$dy" ] || [ $((sx + sw)) -gt $((dx + dw)) ] ||
+        [ $((sy + sh)) -gt $((dy + dh)) ]; then
+        echo "frame $sx,$sy ${sw}x$sh is not wholly on the desktop $dx,$dy ${dw}x$dh"
+        return 1
+    fi
+    if [ "$sx" -lt $((mx + mw)) ] && [ "$mx" -lt $((sx + sw)) ] && [ "$sy" -lt $((my + mh)) ] &&
+        [ "$my" -lt $((sy + sh)) ]; then
+        above "$side" "$main" || { echo "it overlaps the main window and lies under it"; return 1; }
+    fi
+    return 0
+}
+press() {
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.08
+    done
+}
+# Clicks at ($2, $3) inside window $1's client area.
+click_in() {
+    set -- $(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}') "$2" "$3"
+    xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
+}
+start_game() {
+    log="$out/x11_windows_$wm.game.log"
+    "$@" >"$log" 2>&1 &
+    game_pid=$!
+    main=$(window_named "Role Playing Game") || fail "no main window"
+    # The display scale: the main window is 440 pixels wide at scale 1.
+    scale=$(($(xwininfo -id "$main" | awk '/Width:/ {print $NF}') / 440))
+}
+# Ends the game with $1 (frame, TERM or HUP) and checks status 0 and an empty stderr.
+end_game() {
+    case $1 in
+        frame)
+            xdotool windowactivate --sync "$main" >/dev/null 2>&1
+            focused "$main" || fail "the main window would not take the focus to be closed"
+            press alt+F4
+            ;;
+        *) kill -"$1" "$game_pid" ;;
+    esac
+    i=0
+    while kill -0 "$game_pid" 2>/dev/null; do
+        i=$((i + 1))
+        [ $i -lt 50 ] || fail "the game did not end after $1"
+        sleep 0.1
+    done
+    wait "$game_pid"
+    code=$?
+    game_pid=
+    [ $code -eq 0 ] || fail "the game ended with status $code after $1"
+    [ ! -s "$log" ] || fail "the game wrote to stderr (a player should see nothing here)"
+}
+
+start_game "$game" --seed 1
+focused "$main" || fail "the main window did not get the keyboard at the start"
+
+# The how-to window: wholly visible, the field keeps the keys.
+press F1
+side=$(window_named "遊び方") || fail "no how-to window after F1"
+why=$(well_placed "$side" "$main") || fail "the how-to window: $why"
+focused "$main" || fail "the how-to window took the keyboard from the field"
+press b
+window_named "ステータス" >/dev/null || fail "B did not reach the field with the how-to open"
+press v
+window_named "Role Playing Game" >/dev/null || fail "V did not bring the field back"
+import -window root "$out/x11_windows_$wm.howto.png" 2>/dev/null
+# Closed by one click on its OK button, though the window does not have the focus.
+click_in "$side" $(((1680 + 735 / 2) * scale / 15)) $(((2760 + 375 / 2) * scale / 15))
+window_gone "遊び方" || fail "one click on the how-to window's OK button did not close it"
+focused "$main" || fail "the main window did not get the keyboard back after the how-to window closed"
+press b
+window_named "ステータス" >/dev/null || fail "the keyboard was lost after the how-to window closed"
+press v
+window_named "Role Playing Game" >/dev/null || fail "V did not bring the field back"
+
+# The about dialog, from the menu entry "バージョン情報": a dialog of the main window with
+# no task-bar entry, wholly visible, with the keyboard until Esc closes it.
+click_in "$main" $((96 * scale)) $((10 * scale))
+side=$(window_named "ﾊﾞｰｼﾞｮﾝ情報") || fail "no about dialog after a click on its menu entry"
+xprop -id "$side" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "the about dialog is no dialog"
+xprop -id "$side" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$main")" ||
+    fail "the about dialog is not transient for the main window"
+xprop -id "$side" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the about dialog has a task-bar entry"
+why=$(well_placed "$side" "$main") || fail "the about dialog: $why"
+focused "$side" || fail "the about dialog did not take the keyboard"
+import -window root "$out/x11_windows_$wm.about.png" 2>/dev/null
+press Escape
+window_gone "ﾊﾞｰｼﾞｮﾝ情報" || fail "Esc did not close the about dialog"
+focused "$main" || fail "the main window did not get the keyboard back after the about dialog closed"
+press b
+window_named "ステータス" >/dev/null || fail "the keyboard was lost after the about dialog closed"
+press v
+
+# Every way to end: the frame's close button (where there is a frame), SIGTERM, SIGHUP.
+if [ "$wm" = none ]; then end_game TERM; else end_game frame; fi
+start_game "$game" --seed 2
+end_game HUP
+
+# A FIFO as the map (a hostile data folder): it counts as missing, the game starts.
+mkdir -p "$work/bin"
+cp "$game" "$work/bin/veldane"
+data=$(dirname "$game")
+cp -r "$data/pictures" "$data/sound" "$work/bin/" 2>/dev/null
+mkfifo "$work/bin/MAP.TXT"
+log="$out/x11_windows_$wm.fifo.log"
+"$work/bin/veldane" --seed 3 >"$log" 2>&1 &
+game_pid=$!
+main=$(window_named "Role Playing Game") || fail "the game did not start with a FIFO as its map"
+grep -q "MAP.TXT is not a regular file" "$log" || fail "no word about the FIFO map"
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "the game ended with status $? after SIGTERM"
+game_pid=
+
+echo "PASS ($wm)"
