@@ -1,11 +1,8 @@
 #include "fuzz/map_harness.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -14,32 +11,14 @@
 #include "core/map.h"
 #include "field/field_screen.h"
 #include "game/game.h"
+#include "support/headless_game.h"
 #include "ui/app.h"
-#include "ui/clock.h"
 #include "ui/keys.h"
 #include "ui/pictures.h"
-#include "ui/sound.h"
 
 namespace veldane::fuzzing {
 
 namespace {
-
-// A folder of this process for the MAP.TXT under test, removed at exit.
-class MapFolder {
-public:
-    MapFolder() {
-        path_ = std::filesystem::temp_directory_path() / ("veldane-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path_);
-    }
-    ~MapFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Parameters come from the end of the input, so that its start reads like a map.
 class Tail {
@@ -150,24 +129,18 @@ std::string CheckOverwrite(const std::string& row, std::string_view text, int p)
 }
 
 std::string Run(const uint8_t* data, size_t size) {
-    static MapFolder folder;
-    static const ui::Pictures pictures = ui::Pictures::Plain();
-    const std::filesystem::path file = folder.Path() / "MAP.TXT";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out) return {};  // a full disk is no finding
-    }
+    // One folder for the process, its MAP.TXT rewritten for each input; removed at exit.
+    static headless::MapFolder folder(std::vector<std::string>{});
+    if (!folder.WriteMap(std::string_view(reinterpret_cast<const char*>(data), size)))
+        return {};  // a full disk is no finding
 
     // A game on that map: its load step reads the file.
     Tail tail(data, size);
-    ui::ManualClock clock;
     AnswerFromInput dialogs(tail);
-    ui::SilentSound sound;
-    ui::App app(clock, dialogs);
-    Game game(app, sound, pictures, folder.Path(), 1);
-    game.Start();
-    app.Collect();
+    headless::HeadlessGame headless(folder.Path(), 1, &dialogs);
+    ui::App& app = headless.app();
+    Game& game = headless.game();
+    const ui::Pictures& pictures = headless.pictures();
     FieldScreen* field = game.Field();
     if (!field || app.MainScreen() != field) return "the field does not show after the start";
     GameState& s = game.State();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages VELDANE needs to build, run and test.
+# Installs the Debian 12 packages VELDANE needs to build, run, test and package
+# (no option: build and run; --test: also the tests; --package: also the Debian package).
 # Safe to run again: apt-get skips what is already there. Works as root or through sudo.
 set -euo pipefail
 
@@ -9,11 +10,17 @@ packages=(
   libfontconfig-dev libunibreak-dev libx11-dev libasound2-dev
   fonts-ipafont-gothic fonts-liberation2
 )
+# The Debian package (scripts/package.sh): CPack reads the binary's library dependencies
+# with dpkg-shlibdeps, which needs file to tell the binary apart.
+package_tools=(dpkg-dev file)
+if [[ "${1:-}" == "--package" ]]; then
+  packages+=("${package_tools[@]}")
+fi
 if [[ "${1:-}" == "--test" ]]; then
   # Tests: GoogleTest, benchmarks, a virtual display with a window manager, key presses,
-  # screenshots, and clang for the fuzzing target.
+  # screenshots, clang for the fuzzing target, and the package test's builder and checkers.
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xfonts-base openbox icewm x11-utils xdotool imagemagick
-             clang libclang-rt-14-dev)
+             clang libclang-rt-14-dev "${package_tools[@]}" lintian desktop-file-utils appstream)
 fi
 
 missing=()

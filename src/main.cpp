@@ -1,6 +1,7 @@
 // VELDANE: starts the platform, loads the pictures and runs one game.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/data_dir.h"
 #include "game/game.h"
 #include "game/options.h"
+#include "platform/os/os_services.h"
 #include "platform/sdl/sdl_platform.h"
 
 #ifndef VELDANE_VERSION
@@ -57,7 +59,8 @@ int main(int argc, char** argv) {
         if (platform::SdlSession::QuitRequested()) return 0;
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
-        Game game(app, sdl.Sound(), pictures, data, opt.seed.value_or(Random::SeedFromClock()));
+        std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
+        Game game({app, sdl.Sound(), pictures, *system}, data, opt.seed.value_or(Random::SeedFromClock()));
         game.Start();
         return sdl.Run(app);
     } catch (const platform::StartupError& e) {

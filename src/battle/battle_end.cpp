@@ -64,7 +64,7 @@ void BattleScreen::GiveRewards() {
     s.Exp += s.Enemy.ExpReward;
     s.Gil += s.Enemy.GilReward;
     FieldScreen* field = Field();
-    if (field) field->lblMoney.SetText(std::to_string(s.Gil));
+    if (field) field->ShowGil(s.Gil);
     if (s.Floor != 0) {
         // The hero stands on the boss's cell: it becomes plain floor.
         Actor& hero = s.Hero();
@@ -154,9 +154,9 @@ void BattleScreen::ReturnToField() {
     GameState& s = State();
     game_.ShowField();
     game_.App().Close(*this);
-    if (FieldScreen* field = Field()) {
-        field->lblHP.SetText(std::to_string(s.HP));
-        field->lblMP.SetText(std::to_string(s.MP));
+    if (FieldPanel* panel = game_.Panel()) {
+        panel->ShowHP(s.HP);
+        panel->ShowMP(s.MP);
     }
     Values().Phase = 0;
     s.Floor = 0;
@@ -179,9 +179,9 @@ void BattleScreen::WakeInTown() {
     s.MP = s.MaxMP;
     s.Gil = s.Gil / 2;  // Gil is never negative: this rounds down
     if (field) {
-        field->lblHP.SetText(std::to_string(s.HP));
-        field->lblMP.SetText(std::to_string(s.MP));
-        field->lblMoney.SetText(std::to_string(s.Gil));
+        field->ShowHP(s.HP);
+        field->ShowMP(s.MP);
+        field->ShowGil(s.Gil);
     }
     game_.App().Close(*this);
     s.Hero().X = kWakeX;

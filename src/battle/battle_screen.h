@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_values.h"
 #include "game/game.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"

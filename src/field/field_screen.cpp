@@ -102,6 +102,12 @@ void FieldScreen::ShowMessage(const std::string& text, int ms) {
     Tmr1.SetInterval(ms);
 }
 
+void FieldScreen::ShowHP(int32_t hp) { lblHP.SetText(std::to_string(hp)); }
+void FieldScreen::ShowMP(int32_t mp) { lblMP.SetText(std::to_string(mp)); }
+void FieldScreen::ShowGil(int32_t gil) { lblMoney.SetText(std::to_string(gil)); }
+void FieldScreen::ShowWeapon(std::string_view name) { lblWeapon.SetText(std::string(name)); }
+void FieldScreen::ShowArmor(std::string_view name) { lblArmor.SetText(std::string(name)); }
+
 void FieldScreen::ShowWeaponName() {
     if (auto name = WeaponName(game_.State().WeaponPower)) lblWeapon.SetText(std::string(*name));
 }

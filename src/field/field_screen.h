@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "field/field_panel.h"
+#include "field/field_values.h"
 #include "game/game.h"
 #include "ui/image.h"
 #include "ui/screen.h"
@@ -12,7 +14,7 @@
 
 namespace veldane {
 
-class FieldScreen : public ui::Screen {
+class FieldScreen : public ui::Screen, public FieldPanel {
 public:
     explicit FieldScreen(Game& game);
 
@@ -30,6 +32,15 @@ public:
     // Panel names of the current weapon and armour (an unknown power leaves the label).
     void ShowWeaponName();
     void ShowArmorName();
+
+    // The side panel, for the other screens.
+    void ShowHP(int32_t hp) override;
+    void ShowMP(int32_t mp) override;
+    void ShowGil(int32_t gil) override;
+    void ShowWeapon(std::string_view name) override;
+    void ShowArmor(std::string_view name) override;
+    std::string WeaponShown() const override { return lblWeapon.Text(); }
+    std::string ArmorShown() const override { return lblArmor.Text(); }
 
     // Shows the battle screen against Enemy and hides the field.
     void StartBattle();

@@ -1,20 +1,37 @@
 #include "game/game.h"
 
 #include "battle/battle_screen.h"
+#include "battle/battle_values.h"
 #include "field/field_screen.h"
+#include "field/field_values.h"
 #include "screens/about_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/howto_screen.h"
-#include "screens/system_info.h"
 #include "screens/warp_door_screen.h"
 #include "shop/shop_screen.h"
 #include "status/status_screen.h"
+#include "status/status_values.h"
 
 namespace veldane {
 
-Game::Game(ui::App& app, ui::Sound& sound, const ui::Pictures& pictures, std::filesystem::path dataDir,
-           uint64_t seed)
-    : app_(app), sound_(sound), pictures_(pictures), dataDir_(std::move(dataDir)), seed_(seed), random_(seed) {
+struct Game::KeptValues {
+    FieldValues field;
+    BattleValues battle;
+    StatusValues status;
+};
+
+Game::Game(const GameServices& services, std::filesystem::path dataDir, uint64_t seed)
+    : kept_(std::make_unique<KeptValues>()),
+      fieldValues(kept_->field),
+      battleValues(kept_->battle),
+      statusValues(kept_->status),
+      app_(services.app),
+      sound_(services.sound),
+      pictures_(services.pictures),
+      sysInfo_(services.systemInfo),
+      dataDir_(std::move(dataDir)),
+      seed_(seed),
+      random_(seed) {
     app_.SetTitle("Role Playing Game");
     app_.SetCloseHandler([this] { EndProgram(); });
 }
@@ -22,13 +39,6 @@ Game::Game(ui::App& app, ui::Sound& sound, const ui::Pictures& pictures, std::fi
 Game::~Game() {
     app_.SetCloseHandler(nullptr);
 }
-
-SystemInfo& Game::SysInfo() {
-    if (!sysInfo_) sysInfo_ = MakePlatformSystemInfo();
-    return *sysInfo_;
-}
-
-void Game::SetSystemInfo(std::unique_ptr<SystemInfo> info) { sysInfo_ = std::move(info); }
 
 void Game::PlaySound(std::string_view name, bool playOnce) { sound_.Play(name, playOnce); }
 void Game::StopSound() { sound_.Stop(); }
@@ -43,6 +53,7 @@ WarpDoorScreen* Game::WarpDoor() const { return app_.Find<WarpDoorScreen>(); }
 EndingScreen* Game::Ending() const { return app_.Find<EndingScreen>(); }
 HowToScreen* Game::HowTo() const { return app_.Find<HowToScreen>(); }
 AboutScreen* Game::About() const { return app_.Find<AboutScreen>(); }
+FieldPanel* Game::Panel() const { return Field(); }
 
 namespace {
 // Shows the open screen of type S, or builds, loads and shows a new one.

@@ -1,7 +1,8 @@
 #pragma once
 // Game: owns the one GameState, the random generator and every screen; screens reach
-// each other through it. Nothing here knows the platform: the window toolkit, sound and
-// pictures come in from outside, so tests build as many independent games as they like.
+// each other through it. Nothing here knows the platform: the window toolkit, sound,
+// pictures and the way to the operating system come in from outside (GameServices), so
+// tests build as many independent games as they like.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,40 +26,24 @@ class EndingScreen;
 class HowToScreen;
 class AboutScreen;
 class SystemInfo;
+class FieldPanel;
+struct FieldValues;
+struct BattleValues;
+struct StatusValues;
 
-// Values the field screen keeps for the whole run.
-struct FieldValues {
-    int16_t KeyHeld = 0;          // 1 from finding the key until a door takes it
-    int16_t SakeCarried = 0;      // 1 while the hero carries sake to the drunkard
-    int16_t DrunkardThanked = 0;  // 1 once the drunkard has had his sake
-    int16_t MonsterNo = 0;        // monster row chosen on the last dungeon step
-};
-
-// Values the battle screen keeps from one battle to the next.
-struct BattleValues {
-    int16_t Phase = 0;
-    int16_t MenuPage = 0;
-    int16_t Damage = 0;
-    int16_t ScreenFxStep = 0;
-    int16_t PictureFxStep = 0;
-    int16_t FleeRoll = 0;
-    int32_t HPGain = 0;
-    int32_t MPGain = 0;
-    int32_t StrengthGain = 0;
-    int16_t StaminaGain = 0;
-    int16_t AttackStyle = 0;
-};
-
-// Values the status screen keeps for the whole run.
-struct StatusValues {
-    int16_t ListMode = 0;  // 0 main menu, 1 item list, 2 spell list
+// What the game uses and does not own: the program passes the platform's, the headless
+// game its own stand-ins. Each must outlive the Game.
+struct GameServices {
+    ui::App& app;
+    ui::Sound& sound;
+    const ui::Pictures& pictures;
+    SystemInfo& systemInfo;  // the about dialog's registry and program starter
 };
 
 class Game {
 public:
     // dataDir holds MAP.TXT and the sound folder.
-    Game(ui::App& app, ui::Sound& sound, const ui::Pictures& pictures, std::filesystem::path dataDir,
-         uint64_t seed);
+    Game(const GameServices& services, std::filesystem::path dataDir, uint64_t seed);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -69,12 +54,18 @@ public:
     const ui::Pictures& Pictures() const { return pictures_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
     uint64_t Seed() const { return seed_; }
-    SystemInfo& SysInfo();
-    void SetSystemInfo(std::unique_ptr<SystemInfo> info);
+    SystemInfo& SysInfo() { return sysInfo_; }
 
-    FieldValues fieldValues;
-    BattleValues battleValues;
-    StatusValues statusValues;
+private:
+    struct KeptValues;
+    std::unique_ptr<KeptValues> kept_;  // declared before the references into it
+
+public:
+    // Values each screen keeps across its closings; each type is declared beside its
+    // screen (field/field_values.h, battle/battle_values.h, status/status_values.h).
+    FieldValues& fieldValues;
+    BattleValues& battleValues;
+    StatusValues& statusValues;
 
     // Music and jingles, one channel.
     void PlaySound(std::string_view name, bool playOnce);
@@ -92,6 +83,8 @@ public:
     EndingScreen* Ending() const;
     HowToScreen* HowTo() const;
     AboutScreen* About() const;
+    // The field's side panel, while the field is open (null when it is closed).
+    FieldPanel* Panel() const;
 
     // Show a screen: a closed one is built afresh and loaded first.
     FieldScreen& ShowField();
@@ -111,11 +104,11 @@ private:
     ui::App& app_;
     ui::Sound& sound_;
     const ui::Pictures& pictures_;
+    SystemInfo& sysInfo_;
     std::filesystem::path dataDir_;
     uint64_t seed_;
     GameState state_;
     Random random_;
-    std::unique_ptr<SystemInfo> sysInfo_;
 };
 
 }  // namespace veldane

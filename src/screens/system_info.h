@@ -1,8 +1,9 @@
 #pragma once
 // The about dialog's way to the operating system's System Information program: the
 // registry values that say where it lies, a file test and the start of a program.
-// Tests put in a MemoryRegistry and a recording ProgramStarter; the game uses the
-// platform's own (on a system without a registry the program is never found).
+// Game is given one: tests put in a MemoryRegistry and a recording ProgramStarter; the
+// program passes the operating system's own (platform/os/os_services.h; on a system
+// without a registry the program is never found).
 
 #include <memory>
 #include <string>
@@ -47,11 +48,5 @@ inline constexpr std::string_view kMsInfoFile = "\\MSINFO32.EXE";
 // empties keyVal and gives false.
 bool GetKeyValue(registry::Registry& reg, registry::Root keyRoot, std::string_view keyName,
                  std::string_view subKeyRef, std::string& keyVal);
-
-// The platform's program starter: posix_spawn here, CreateProcess on Windows.
-std::unique_ptr<ProgramStarter> MakePlatformProgramStarter();
-
-// The platform's registry and program starter together.
-std::unique_ptr<SystemInfo> MakePlatformSystemInfo();
 
 }  // namespace veldane

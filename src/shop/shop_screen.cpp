@@ -5,6 +5,7 @@
 
 #include "core/catalogues.h"
 #include "core/rules.h"
+#include "field/field_panel.h"
 #include "field/field_screen.h"
 #include "ui/keys.h"
 
@@ -88,9 +89,9 @@ void ShopScreen::OnLoad() {
 
 void ShopScreen::FillWeaponShop() {
     lb1.SetText("いらっしゃい！ここは武器と防具の店だ｡");
-    if (FieldScreen* field = game_.Field()) {
-        Label11.SetText(field->lblWeapon.Text());
-        Label6.SetText(field->lblArmor.Text());
+    if (const FieldPanel* panel = game_.Panel()) {
+        Label11.SetText(panel->WeaponShown());
+        Label6.SetText(panel->ArmorShown());
     }
     lb7.SetText("現在の装備");
     ui::Label* goods[] = {&lb2, &lb3, &lb5, &lb6};
@@ -177,15 +178,15 @@ void ShopScreen::BuyEquipment(int row) {
     // No trade-in and no comparison: the new piece replaces the old one, whatever it was.
     GameState& s = game_.State();
     const std::string name = EquipmentName(e);
-    FieldScreen* field = game_.Field();
+    FieldPanel* panel = game_.Panel();
     if (e.weapon) {
         s.WeaponPower = e.power;
         Label11.SetText(name);
-        if (field) field->lblWeapon.SetText(name);
+        if (panel) panel->ShowWeapon(name);
     } else {
         s.ArmorPower = e.power;
         Label6.SetText(name);
-        if (field) field->lblArmor.SetText(name);
+        if (panel) panel->ShowArmor(name);
     }
     lb1.SetText(kThankYou);
 }
@@ -239,10 +240,10 @@ void ShopScreen::StayAtInn() {
     shopGil_ -= kInnPrice;
     s.HP = s.MaxHP;
     s.MP = s.MaxMP;
-    if (FieldScreen* field = game_.Field()) {
-        field->lblHP.SetText(std::to_string(s.HP));
-        field->lblMP.SetText(std::to_string(s.MP));
-        field->lblMoney.SetText(std::to_string(shopGil_));
+    if (FieldPanel* panel = game_.Panel()) {
+        panel->ShowHP(s.HP);
+        panel->ShowMP(s.MP);
+        panel->ShowGil(shopGil_);
     }
     // The stay is paid at once, so leaving early with "V" keeps both the rest and the bill.
     s.Gil = shopGil_;
@@ -262,7 +263,7 @@ ui::Label& ShopScreen::SlotLabel(int slot) {
 void ShopScreen::ShowShopGil() { Label9.SetText(std::to_string(shopGil_)); }
 
 void ShopScreen::PayOutAndLeave() {
-    if (FieldScreen* field = game_.Field()) field->lblMoney.SetText(std::to_string(shopGil_));
+    if (FieldPanel* panel = game_.Panel()) panel->ShowGil(shopGil_);
     game_.State().Gil = shopGil_;
     Leave();
 }

@@ -8,6 +8,7 @@
 #include "core/catalogues.h"
 #include "core/new_game.h"
 #include "core/rules.h"
+#include "field/field_panel.h"
 #include "field/field_screen.h"
 #include "status/status_screen.h"
 
@@ -20,13 +21,13 @@ enum FieldSpell { kCure = 1, kCura = 2, kCuraga = 3, kReturn = 4, kRepel = 5 };
 void StatusScreen::ShowHP() {
     const GameState& s = game_.State();
     Label4.SetText(Fraction(s.HP, s.MaxHP));
-    if (FieldScreen* field = game_.Field()) field->lblHP.SetText(std::to_string(s.HP));
+    if (FieldPanel* panel = game_.Panel()) panel->ShowHP(s.HP);
 }
 
 void StatusScreen::ShowMP() {
     const GameState& s = game_.State();
     Label6.SetText(Fraction(s.MP, s.MaxMP));
-    if (FieldScreen* field = game_.Field()) field->lblMP.SetText(std::to_string(s.MP));
+    if (FieldPanel* panel = game_.Panel()) panel->ShowMP(s.MP);
 }
 
 void StatusScreen::PlayStatusSound(std::string_view name) { game_.PlaySound(name, true); }

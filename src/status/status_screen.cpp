@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/rules.h"
-#include "field/field_screen.h"
+#include "field/field_panel.h"
 #include "ui/keys.h"
 
 namespace veldane {
@@ -38,9 +38,9 @@ void StatusScreen::OnLoad() {
     Label10.SetText(std::to_string(s.Stamina));
     Label12.SetText(std::to_string(AttackPower(s)));
     Label14.SetText(std::to_string(DefensePower(s)));
-    if (FieldScreen* field = game_.Field()) {
-        Label16.SetText(field->lblWeapon.Text());
-        Label18.SetText(field->lblArmor.Text());
+    if (const FieldPanel* panel = game_.Panel()) {
+        Label16.SetText(panel->WeaponShown());
+        Label18.SetText(panel->ArmorShown());
     }
     Label26.SetText(std::to_string(s.Exp));
     Label30.SetText(std::to_string(s.Gil));

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "status/status_values.h"
 #include "game/game.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"

@@ -7,21 +7,6 @@
 
 namespace veldane::ui {
 
-void ScriptedDialogs::Answer(int answer, std::string expectedText) {
-    script_.push_back({answer, std::move(expectedText)});
-}
-
-int ScriptedDialogs::Ask(const BoxRequest& request) {
-    asked_.push_back(request);
-    if (script_.empty()) throw std::logic_error("unexpected message box: \"" + request.text + "\"");
-    Scripted next = script_.front();
-    script_.pop_front();
-    if (!next.expected.empty() && next.expected != request.text)
-        throw std::logic_error("message box \"" + request.text + "\" where \"" + next.expected +
-                               "\" was expected");
-    return next.answer;
-}
-
 App::App(Clock& clock, Dialogs& dialogs) : clock_(clock), dialogs_(dialogs) {}
 
 App::~App() {
@@ -192,21 +177,6 @@ std::optional<int64_t> App::MsUntilNextTimer() const {
             if (t->Enabled() && (!best || t->deadline_ < *best)) best = t->deadline_;
     if (!best) return std::nullopt;
     return std::max<int64_t>(0, *best - clock_.NowMs());
-}
-
-void App::Advance(ManualClock& clock, int64_t ms) {
-    const int64_t target = clock.NowMs() + ms;
-    for (;;) {
-        std::optional<int64_t> next;
-        for (auto& s : screens_)
-            for (Timer* t : s->timers_)
-                if (t->Enabled() && (!next || t->deadline_ < *next)) next = t->deadline_;
-        if (!next || *next > target) break;
-        clock.Set(std::max(*next, clock.NowMs()));
-        RunDueTimers();
-        Collect();
-    }
-    clock.Set(target);
 }
 
 }  // namespace veldane::ui

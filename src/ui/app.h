@@ -3,7 +3,6 @@
 // timers on a clock and asks for modal message boxes.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,30 +26,12 @@ struct BoxRequest {
     Screen* owner = nullptr;  // the screen that asked (its window shows the box)
 };
 
-// Answers modal message boxes: the platform draws one and waits; tests script answers.
+// Answers modal message boxes: the platform draws one and waits; the headless game
+// answers from a script (tests/support).
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual int Ask(const BoxRequest& request) = 0;
-};
-
-// Answers from a script, in order. A box with no answer left is a test failure: it throws
-// std::logic_error naming the box's text.
-class ScriptedDialogs : public Dialogs {
-public:
-    // expectedText, when not empty, must equal the box's text.
-    void Answer(int answer, std::string expectedText = {});
-    int Ask(const BoxRequest& request) override;
-    const std::vector<BoxRequest>& Asked() const { return asked_; }
-    size_t Left() const { return script_.size(); }
-
-private:
-    struct Scripted {
-        int answer;
-        std::string expected;
-    };
-    std::deque<Scripted> script_;
-    std::vector<BoxRequest> asked_;
 };
 
 // The usable desktop in twips, before the display scale.
@@ -120,8 +101,6 @@ public:
     void RunDueTimers();
     // Milliseconds until the next timer deadline, if any timer runs.
     std::optional<int64_t> MsUntilNextTimer() const;
-    // Moves a manual clock forward by ms, firing every timer tick on the way in order.
-    void Advance(ManualClock& clock, int64_t ms);
 
     // False once every screen is closed.
     bool Running() const { return !screens_.empty(); }

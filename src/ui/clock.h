@@ -1,5 +1,6 @@
 #pragma once
-// Time for timers: the real steady clock in the game, a manual one in tests.
+// Time for timers: the real steady clock in the game; the headless game's manual clock
+// lives with the test support.
 
 #include <cstdint>
 
@@ -14,15 +15,6 @@ public:
 class SteadyClock : public Clock {
 public:
     int64_t NowMs() const override;
-};
-
-class ManualClock : public Clock {
-public:
-    int64_t NowMs() const override { return now_; }
-    void Set(int64_t ms) { now_ = ms; }
-
-private:
-    int64_t now_ = 0;
 };
 
 }  // namespace veldane::ui

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace veldane::ui {
 
@@ -22,29 +21,6 @@ class SilentSound : public Sound {
 public:
     void Play(std::string_view, bool) override {}
     void Stop() override {}
-};
-
-// Records what the game asked for, and what would be playing now.
-class RecordingSound : public Sound {
-public:
-    struct Call {
-        std::string name;  // empty for Stop
-        bool once = false;
-        friend bool operator==(const Call&, const Call&) = default;
-    };
-    void Play(std::string_view name, bool once) override {
-        calls.push_back({std::string(name), once});
-        playing = std::string(name);
-        looping = !once;
-    }
-    void Stop() override {
-        calls.push_back({});
-        playing.clear();
-        looping = false;
-    }
-    std::vector<Call> calls;
-    std::string playing;  // the last sound started and not stopped (a jingle counts until replaced)
-    bool looping = false;
 };
 
 }  // namespace veldane::ui

@@ -21,5 +21,19 @@ TEST(FindDataDir, PrefersTheProgramsFolderThenTheInstalledShareFolder) {
     EXPECT_EQ(FindDataDir(bin), bin.lexically_normal());
 }
 
+// The Debian package puts the game in /usr/games and its data in /usr/share/games/veldane;
+// the same relative lookup finds it wherever the package's tree is unpacked.
+TEST(FindDataDir, FindsThePackagedDataBesideTheGamesFolder) {
+    testing::MapFolder root({});
+    namespace fs = std::filesystem;
+    fs::path games = root.Path() / "usr" / "games";
+    fs::path data = root.Path() / "usr" / "share" / "games" / "veldane";
+    fs::create_directories(games);
+    fs::create_directories(data / "pictures");
+    EXPECT_EQ(FindDataDir(games), std::nullopt) << "a data folder without the map is not the data";
+    std::ofstream(data / "MAP.TXT") << "3\r\n";
+    EXPECT_EQ(FindDataDir(games), data.lexically_normal());
+}
+
 }  // namespace
 }  // namespace veldane

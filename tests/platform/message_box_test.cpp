@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sdl_fixture.h"
+#include "support/test_doubles.h"
 #include "ui/app.h"
 
 namespace veldane::platform {

@@ -8,6 +8,7 @@
 
 #include "platform/sdl/window_manager.h"
 #include "sdl_fixture.h"
+#include "support/test_doubles.h"
 #include "ui/app.h"
 #include "ui/painter.h"
 

@@ -9,6 +9,7 @@
 
 #include "field/field_screen.h"
 #include "game/game.h"
+#include "platform/os/os_services.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace veldane::platform {
@@ -24,7 +25,8 @@ TEST(Session, GameRunsToItsFirstFrameAndEnds) {
     ui::Pictures pictures = ui::Pictures::Plain();
     ui::App app(sdl.Clock(), sdl.Dialogs());
     app.SetDesktop(sdl.Desktop());
-    Game game(app, sdl.Sound(), pictures, VELDANE_ASSET_DIR, 1);
+    std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
+    Game game({app, sdl.Sound(), pictures, *system}, VELDANE_ASSET_DIR, 1);
     game.Start();
     ASSERT_NE(game.Field(), nullptr);
     EXPECT_EQ(sdl.Run(app), 0);

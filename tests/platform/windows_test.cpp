@@ -9,6 +9,7 @@
 
 #include "platform/sdl/window_manager.h"
 #include "sdl_fixture.h"
+#include "support/test_doubles.h"
 #include "ui/app.h"
 
 namespace veldane::platform {

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "field/field_screen.h"
+#include "platform/os/os_services.h"
 #include "screens/about_screen.h"
 #include "screens/registry.h"
 #include "screens/system_info.h"
+#include "support/memory_registry.h"
 #include "support/test_game.h"
 #include "ui/keys.h"
 
@@ -137,7 +139,7 @@ TEST(StartSysInfo, TriesTheSecondKeyOnlyWhenTheFirstCannotBeRead) {
         auto starter = std::make_unique<FakeStarter>(log);
         starter->files = c.files;
         starter->startable = c.startable;
-        t.game().SetSystemInfo(std::make_unique<SystemInfo>(std::move(reg), std::move(starter)));
+        t.SetSystemInfo(std::make_unique<SystemInfo>(std::move(reg), std::move(starter)));
         AboutScreen& about = t.game().ShowAbout();
         t.app().Collect();
         if (c.unavailable) t.Answer(ui::kOk, kUnavailable);
@@ -165,6 +167,7 @@ TEST(StartSysInfo, TriesTheSecondKeyOnlyWhenTheFirstCannotBeRead) {
 
 TEST(StartSysInfo, OnThisSystemThereIsNoRegistrySoTheButtonSaysItIsUnavailable) {
     TestGame t;
+    t.SetSystemInfo(MakePlatformSystemInfo());  // the program's own, as main passes it
     AboutScreen& about = t.game().ShowAbout();
     t.app().Collect();
     t.Answer(ui::kOk, kUnavailable);

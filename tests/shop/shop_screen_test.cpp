@@ -42,7 +42,7 @@ std::vector<int> HeldItems(const GameState& s) {
 ShopScreen& OpenShop(TestGame& t, int kind, int gil) {
     t.state().ShopKind = kind;
     t.state().Gil = gil;
-    t.game().Field()->lblMoney.SetText(std::to_string(gil));
+    t.game().Panel()->ShowGil(gil);
     ShopScreen& shop = t.game().ShowShop();
     t.app().Collect();
     return shop;

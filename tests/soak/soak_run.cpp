@@ -12,8 +12,6 @@
 #include "screens/about_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/howto_screen.h"
-#include "screens/registry.h"
-#include "screens/system_info.h"
 #include "screens/warp_door_screen.h"
 #include "shop/shop_screen.h"
 #include "status/status_screen.h"
@@ -30,14 +28,6 @@ constexpr size_t kHistory = 40;
 constexpr int kLastViewOrigin = kMapSize - 6;
 // Rows 1..31 are the town.
 constexpr int kLastTownRow = 31;
-
-// The about dialog's System Information button: no registry entry and nothing started,
-// so the dialog answers with its box.
-class NoPrograms : public ProgramStarter {
-public:
-    bool FileExists(const std::string&) override { return false; }
-    bool Start(const std::string&) override { return false; }
-};
 
 bool IsEventTile(int16_t code) {
     switch (code) {
@@ -112,23 +102,17 @@ std::string SoakCounts::Summary() const {
 // ---- One game ----------------------------------------------------------------------
 
 struct SoakRun::Session {
-    Session(const std::filesystem::path& dataDir, const ui::Pictures& pictures, uint64_t gameSeed,
-            uint64_t boxSeed)
-        : dialogs(boxSeed), app(clock, dialogs) {
-        app.SetDesktop({1920 * 15, 1080 * 15});
-        game = std::make_unique<Game>(app, sound, pictures, dataDir, gameSeed);
-        game->SetSystemInfo(std::make_unique<SystemInfo>(std::make_unique<registry::MemoryRegistry>(),
-                                                         std::make_unique<NoPrograms>()));
-    }
-    ui::ManualClock clock;
+    Session(const std::filesystem::path& dataDir, uint64_t gameSeed, uint64_t boxSeed)
+        : dialogs(boxSeed), headless(dataDir, gameSeed, &dialogs) {}
     RandomDialogs dialogs;
-    ui::RecordingSound sound;
-    ui::App app;
-    std::unique_ptr<Game> game;
+    headless::HeadlessGame headless;  // its about dialog finds no registry entry and starts nothing
+    ui::App& app = headless.app();
+    Game* game = &headless.game();
+    const ui::RecordingSound& sound = headless.sound();
 };
 
 SoakRun::SoakRun(std::filesystem::path dataDir, uint64_t seed)
-    : dataDir_(std::move(dataDir)), seed_(seed), rng_(seed), pictures_(ui::Pictures::Plain()) {
+    : dataDir_(std::move(dataDir)), seed_(seed), rng_(seed) {
     StartGame();
 }
 
@@ -139,9 +123,7 @@ void SoakRun::StartGame() {
     session_.reset();
     const uint64_t gameSeed = rng_();
     const uint64_t boxSeed = rng_();
-    session_ = std::make_unique<Session>(dataDir_, pictures_, gameSeed, boxSeed);
-    session_->game->Start();
-    session_->app.Collect();
+    session_ = std::make_unique<Session>(dataDir_, gameSeed, boxSeed);
     ++counts_.games;
     lastScreen_ = nullptr;
     lastPhase_ = 0;
@@ -324,7 +306,7 @@ void SoakRun::Gift() {
     switch (Below(3)) {
         case 0: {
             s.Gil += 100 + Below(2000);
-            game.Field()->lblMoney.SetText(std::to_string(s.Gil));
+            game.Panel()->ShowGil(s.Gil);
             Log("test aid: money, Gil " + std::to_string(s.Gil));
             break;
         }
@@ -372,7 +354,7 @@ void SoakRun::AdvanceClock() {
     else if (roll < 95) ms = 60 + Below(341);
     else if (roll < 99) ms = 400 + Below(3101);
     else ms = 10001;
-    session_->app.Advance(session_->clock, ms);
+    session_->headless.Advance(ms);
     session_->app.Collect();
 }
 

@@ -20,10 +20,8 @@
 #include <vector>
 
 #include "game/game.h"
+#include "support/headless_game.h"
 #include "ui/app.h"
-#include "ui/clock.h"
-#include "ui/pictures.h"
-#include "ui/sound.h"
 
 namespace veldane::soak {
 
@@ -105,7 +103,6 @@ private:
     std::filesystem::path dataDir_;
     uint64_t seed_;
     std::mt19937_64 rng_;
-    ui::Pictures pictures_;
     std::unique_ptr<Session> session_;
     // Walkable cells next to events, by the event's tile code: a jump picks a code first,
     // so that the rare events (the final boss, a shop) get their share.

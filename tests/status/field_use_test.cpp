@@ -28,8 +28,8 @@ void SetValues(TestGame& t, int hp, int maxHP, int mp, int maxMP) {
     s.MaxHP = maxHP;
     s.MP = mp;
     s.MaxMP = maxMP;
-    t.game().Field()->lblHP.SetText(std::to_string(hp));
-    t.game().Field()->lblMP.SetText(std::to_string(mp));
+    t.game().Panel()->ShowHP(hp);
+    t.game().Panel()->ShowMP(mp);
 }
 
 // Opens the spell list and puts the cursor on the spell's row.

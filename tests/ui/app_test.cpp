@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_doubles.h"
 #include "ui/app.h"
 #include "ui/keys.h"
 #include "ui/painter.h"
@@ -84,14 +85,14 @@ TEST_F(AppTest, KeysReachOnlyTheScreenInFrontAndValuesOfTheGameOutliveIt) {
 TEST_F(AppTest, TimersRestartOnANewIntervalFireWhileHiddenAndStopWithTheScreen) {
     LogScreen& s = Open("s");
     s.tick.SetInterval(3000);
-    app.Advance(clock, 1000);
+    clock.Advance(app, 1000);
     s.tick.SetInterval(3000);  // a new interval restarts the countdown
-    app.Advance(clock, 2999);
+    clock.Advance(app, 2999);
     EXPECT_EQ(log.size(), 1u);
     app.Hide(s);
-    app.Advance(clock, 1);
+    clock.Advance(app, 1);
     EXPECT_EQ(log.back(), "s.tick");
-    app.Advance(clock, 6000);
+    clock.Advance(app, 6000);
     EXPECT_EQ(std::count(log.begin(), log.end(), "s.tick"), 3) << "an interval timer repeats";
     app.Close(s);
     app.Collect();
@@ -103,7 +104,7 @@ TEST_F(AppTest, AHandlerThatStopsItsTimerFiresOnce) {
     s.oneShot = true;
     s.tick.SetInterval(50);
     EXPECT_EQ(app.MsUntilNextTimer(), 50);
-    app.Advance(clock, 1000);
+    clock.Advance(app, 1000);
     EXPECT_EQ(std::count(log.begin(), log.end(), "s.tick"), 1);
     EXPECT_FALSE(s.tick.Enabled());
 }

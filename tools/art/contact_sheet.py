@@ -5,9 +5,12 @@ tiny built-in 3x5 font, and the result goes to build-art/contact_sheet.png.
 The same run also writes build-art/field_preview.png: a sample 7 x 7 field
 view and tiled blocks of the repeating floors and walls, to check seams.
 
-Usage: python3 tools/art/contact_sheet.py [--zoom N NAME...]
+Usage: python3 tools/art/contact_sheet.py [--zoom N NAME...] [--compare DIR]
   --zoom N NAME...  also write build-art/zoom.png with the named pictures
                     (file names without .png) at N x, for a closer look.
+  --compare DIR     also write build-art/before_after.png: every picture that
+                    differs from its namesake under DIR (an older copy of
+                    assets/pictures), the old one left of the new one, at 2x.
 
 Standard library only: a small PNG reader and writer live in this file.
 """
@@ -239,12 +242,48 @@ def zoom_sheet(pictures, scale, names):
     return img
 
 
+def compare_sheet(pictures, old_dir):
+    """Before and after, side by side, for the pictures that changed."""
+    pairs = []
+    for label, path in pictures:
+        old = os.path.join(old_dir, label)
+        if not os.path.exists(old):
+            continue
+        before, after = read_png(old), read_png(path)
+        if before != after:
+            pairs.append((label, before, after))
+    scale = SCALE
+    cell_w = max([(b[0] + a[0]) * scale + GAP for _, b, a in pairs] + [64])
+    cell_w = max([cell_w] + [text_width(lb + " before / after", LABEL_SCALE) for lb, _, _ in pairs])
+    per_row = max(1, MAX_ROW_WIDTH // (cell_w + GAP))
+    rows = [pairs[i:i + per_row] for i in range(0, len(pairs), per_row)]
+    row_h = [max(max(b[1], a[1]) * scale for _, b, a in r) + 4 + 5 * LABEL_SCALE for r in rows]
+    img = Image(GAP + per_row * (cell_w + GAP), GAP + sum(h + GAP for h in row_h) if rows else 64, BACKGROUND)
+    y = GAP
+    for r, h in zip(rows, row_h):
+        x = GAP
+        for label, before, after in r:
+            img.blit(before[2], x, y, scale)
+            img.blit(after[2], x + before[0] * scale + GAP, y, scale)
+            tall = max(before[1], after[1]) * scale
+            img.text(label + " before / after", x, y + tall + 4, LABEL, LABEL_SCALE)
+            x += cell_w + GAP
+        y += h + GAP
+    return img, [p[0] for p in pairs]
+
+
 def main(argv):
     os.makedirs(OUT_DIR, exist_ok=True)
     pictures = find_pictures()
     contact_sheet(pictures).save(os.path.join(OUT_DIR, "contact_sheet.png"))
     field_preview(pictures).save(os.path.join(OUT_DIR, "field_preview.png"))
     print("%d pictures -> %s" % (len(pictures), os.path.join(OUT_DIR, "contact_sheet.png")))
+    if "--compare" in argv:
+        at = argv.index("--compare")
+        img, changed = compare_sheet(pictures, argv[at + 1])
+        img.save(os.path.join(OUT_DIR, "before_after.png"))
+        print("%d changed -> %s" % (len(changed), os.path.join(OUT_DIR, "before_after.png")))
+        argv = argv[:at] + argv[at + 2:]
     if len(argv) >= 3 and argv[0] == "--zoom":
         zoom_sheet(pictures, int(argv[1]), set(argv[2:])).save(os.path.join(OUT_DIR, "zoom.png"))
         print("zoom -> %s" % os.path.join(OUT_DIR, "zoom.png"))

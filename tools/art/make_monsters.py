@@ -240,12 +240,12 @@ def slime():
 def dragon():
     c = canvas()
     # far wing
-    wing(c, (96, 40), (90, 4), [(70, 0), (64, 12), (72, 26), (86, 34)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
-    # tail
-    tail_pts = [(118, 66), (136, 76), (150, 86), (158, 80), (156, 68)]
+    wing(c, (96, 40), (88, 9), [(72, 5), (64, 15), (71, 28), (86, 35)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
+    # tail, curling up inside the frame to a red spade
+    tail_pts = [(118, 66), (134, 76), (146, 82), (153, 76), (152, 66)]
     spines_along(c, tail_pts, lambda t: 5 - 3 * t, every=7)
     paint(c, Part().tube(tail_pts, [11, 8, 5, 3, 1.5]), SCALE_G)
-    fill_poly(c, [(152, 68), (159, 58), (160, 70)], "red")
+    fill_poly(c, [(148, 66), (152, 56), (156, 66), (152, 69)], "red")
     # back spines, body, far legs
     spines_along(c, [(60, 30), (76, 40), (96, 44), (112, 46), (124, 54)], 6, every=7)
     paint(c, Part().tube([(112, 70), (116, 82), (112, 90)], [8, 6, 5]), SCALE_G, line="night")
@@ -253,7 +253,7 @@ def dragon():
     paint(c, body, SCALE_G, line="night",
           ramp_at=lambda x, y, n: BELLY_Y[1:] if ((x - 94) / 24.0) ** 2 + ((y - 76) / 9.0) ** 2 <= 1 else None)
     # near wing, big, up over the back
-    wing(c, (92, 44), (112, 4), [(148, 0), (156, 22), (148, 42), (128, 48)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
+    wing(c, (92, 44), (112, 9), [(144, 5), (152, 24), (146, 42), (128, 48)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
     # hind leg and front leg with claws
     hind = Part().ellipsoid(113, 69, 10, 10)
     hind.tube([(114, 74), (106, 86), (100, 92)], [7, 5, 4])
@@ -581,52 +581,61 @@ def ghost():
 
 # ---------------------------------------------------------------- 7 hooded thief with a curved dagger
 def thief():
+    """A hooded thief lunging forward: the front knee bent over the foot, the
+    back leg stretched out behind, the body leaning into the lunge from the
+    hips, the dagger arm reaching ahead and the other arm swung back for
+    balance, the cloak streaming from the shoulders."""
     c = canvas()
     pants = ["night", "plum", "umber", "brown"]
     boots = ["night", "plum", "umber"]
-    # cloak streaming out behind
-    cloak = Part().inflate(poly_pixels([(74, 22), (96, 20), (116, 28), (136, 40), (156, 56),
-                                        (148, 58), (152, 68), (138, 64), (136, 76), (124, 66),
-                                        (116, 74), (110, 60), (92, 52)]), 7)
+    shoulder, hip = (72, 32), (90, 56)
+    # cloak streaming out behind, from the shoulders over the back leg
+    cloak = Part().inflate(poly_pixels([(74, 24), (94, 22), (114, 28), (134, 36), (152, 46),
+                                        (146, 50), (150, 58), (136, 56), (132, 66), (120, 56),
+                                        (110, 60), (104, 46), (88, 42)]), 6)
     paint(c, cloak, CLOAK)
-    draw_polyline(c, [(100, 28), (118, 44), (128, 62)], "plum")
-    draw_polyline(c, [(110, 26), (134, 44), (146, 58)], "plum")
-    # back leg stretched out behind
-    paint(c, Part().tube([(90, 58), (106, 70), (120, 84)], [7, 6, 5]), pants, line="night")
-    paint(c, Part().tube([(119, 82), (124, 90), (134, 93)], [5.5, 5, 4.5]), boots, line="night")
-    # body leaning forward
-    torso = Part().inflate(poly_pixels([(62, 30), (80, 24), (94, 30), (98, 44), (94, 58), (74, 60), (64, 46)]), 8)
+    draw_polyline(c, [(100, 28), (118, 38), (128, 54)], "plum")
+    draw_polyline(c, [(112, 28), (134, 40), (142, 50)], "plum")
+    # back arm swung behind for balance
+    paint(c, Part().tube([(80, 32), (96, 38), (108, 34)], [5, 4.5, 4]), CLOTH, line="night")
+    paint(c, Part().ellipsoid(110, 33, 4, 4), boots, line="night")
+    # back leg stretched out behind: thigh, knee, shin, foot flat on the ground
+    paint(c, Part().tube([(hip[0] + 2, hip[1] + 2), (106, 70), (120, 82)], [7.5, 6, 5]), pants, line="night")
+    paint(c, Part().tube([(118, 80), (126, 88), (132, 92)], [5, 4.5, 4]), boots, line="night")
+    paint(c, Part().polygon([(124, 88), (140, 89), (142, 94), (124, 94)], bevel=1.5), boots, line="night")
+    # body leaning forward from the hips to the shoulders
+    torso = Part().tube([hip, (82, 44), shoulder], [10, 10, 11])
     paint(c, torso, CLOTH, line="night")
-    draw_polyline(c, [(70, 36), (78, 44), (80, 56)], "umber")
-    # red sash with trailing ends
-    paint(c, Part().polygon([(66, 50), (97, 48), (97, 55), (68, 57)], bevel=2), SPINE, line="night")
-    paint(c, Part().tube([(95, 54), (102, 62), (106, 72), (114, 78)], [2.5, 2.4, 2, 1.5]), SPINE, line="night")
-    paint(c, Part().ellipsoid(72, 60, 5, 4), boots, line="night")
-    # front leg bent, knee forward
-    paint(c, Part().tube([(80, 58), (64, 66), (58, 82)], [7.5, 6.5, 5.5]), pants, line="night")
-    paint(c, Part().tube([(58, 80), (54, 89), (42, 93)], [5.5, 5, 4.5]), boots, line="night")
-    # hood and mantle
-    mantle = Part().inflate(poly_pixels([(54, 30), (72, 24), (90, 28), (86, 40), (68, 42), (56, 38)]), 5)
+    draw_polyline(c, [(76, 38), (82, 46), (86, 54)], "umber")
+    # red sash at the waist with trailing ends
+    paint(c, Part().tube([(80, 55), (98, 52)], [3.5, 3.5], smooth=False), SPINE, line="night")
+    paint(c, Part().tube([(97, 54), (104, 60), (108, 68), (116, 72)], [2.5, 2.4, 2, 1.5]), SPINE, line="night")
+    # front leg: thigh forward from the hip, knee above the foot, shin down
+    paint(c, Part().tube([(84, 60), (70, 66), (62, 70)], [8, 7, 6.5]), pants, line="night")
+    paint(c, Part().tube([(62, 70), (62, 80), (62, 86)], [6, 5.5, 5]), boots, line="night")
+    paint(c, Part().polygon([(54, 85), (68, 85), (68, 94), (46, 94), (46, 90)], bevel=1.5), boots, line="night")
+    # hood and mantle over the shoulders
+    mantle = Part().inflate(poly_pixels([(58, 30), (72, 24), (88, 28), (86, 40), (70, 42), (60, 38)]), 4)
     paint(c, mantle, CLOTH, line="night")
-    hood = Part().tube([(70, 16), (80, 10), (88, 9), (94, 12)], [11, 7, 3.5, 1.5])
-    hood.ellipsoid(66, 22, 13, 13)
+    hood = Part().tube([(68, 16), (78, 10), (86, 9), (92, 12)], [10, 6.5, 3.2, 1.4])
+    hood.ellipsoid(64, 21, 11, 11)
     paint(c, hood, CLOTH, line="night")
-    face = ellipse_pixels(59, 23, 7, 9)
+    face = ellipse_pixels(58, 22, 6, 8)
     flat(c, face, "night")
-    flat(c, [(x, y) for (x, y) in ring_pixels(face) if x > 59 and c.get(x, y) in CLOTH], "umber")
+    flat(c, [(x, y) for (x, y) in ring_pixels(face) if x > 58 and c.get(x, y) in CLOTH], "umber")
     # mask over nose and mouth
-    paint(c, Part().polygon([(51, 25), (66, 24), (65, 32), (54, 32)], bevel=2), ["plum", "umber", "brown"], line="night")
-    for ex in (54, 61):
-        flat(c, [(ex, 21), (ex + 1, 21), (ex + 2, 21)], "yellow")
-        c.set(ex + 1, 20, "white")
-    # front arm reaching out with the curved dagger
-    paint(c, Part().tube([(66, 34), (52, 42), (40, 38)], [6, 5, 4.5]), CLOTH, line="night")
-    blade = Part().tube([(34, 36), (26, 32), (19, 24), (16, 14), (18, 5)], [3.8, 3.5, 3.0, 2.0, 0.7])
+    paint(c, Part().polygon([(51, 24), (64, 23), (63, 30), (54, 30)], bevel=2), ["plum", "umber", "brown"], line="night")
+    for ex in (53, 59):
+        flat(c, [(ex, 20), (ex + 1, 20), (ex + 2, 20)], "yellow")
+        c.set(ex + 1, 19, "white")
+    # front arm: upper arm down from the shoulder, forearm reaching ahead
+    paint(c, Part().tube([(68, 34), (58, 42), (44, 40)], [5.5, 5, 4.2]), CLOTH, line="night")
+    blade = Part().tube([(36, 38), (28, 34), (21, 26), (18, 16), (20, 7)], [3.6, 3.3, 2.8, 1.9, 0.7])
     paint(c, blade, STEEL, shine="white")
-    draw_polyline(c, [(28, 31), (21, 24), (18, 15)], "white")
-    guard = Part().polygon([(29, 31), (33, 29), (41, 40), (37, 42)], bevel=1.5)
+    draw_polyline(c, [(30, 33), (23, 26), (20, 17)], "white")
+    guard = Part().polygon([(31, 33), (35, 31), (43, 42), (39, 44)], bevel=1.5)
     paint(c, guard, ["olive", "gold", "yellow"], line="night")
-    paint(c, Part().ellipsoid(38, 38, 4.5, 4.5), boots, line="night")
+    paint(c, Part().ellipsoid(41, 40, 4.5, 4.5), boots, line="night")
     outline(c, "night")
     return c
 
@@ -790,32 +799,33 @@ def bahamut():
     c = canvas()
     gold_spine = ["olive", "gold", "yellow"]
     belly = lambda x, y, n: GOLD_BELLY if (n[1] > 0.3 and n[0] > 0.05) else None
-    # rush lines along the dive
-    for (x0, y0, ln) in ((122, 70, 22), (134, 62, 16), (104, 80, 14), (140, 80, 12)):
-        draw_line(c, x0, y0, x0 + ln, y0 - ln * 0.62, "lilac")
-    # far wing, raised up and forward
-    wing(c, (88, 42), (70, 8), [(38, 0), (26, 14), (34, 28), (54, 34)], GOLD, GOLD_WING, sag=0.3)
-    # tail streaming up to the top right
-    tail = [(108, 30), (126, 18), (140, 12), (152, 5), (160, 0)]
-    spines_along(c, tail[:4], 4, every=7, ramp=gold_spine, up=(-0.4, -1), offset=lambda t: 9 - 5 * t)
-    paint(c, Part().tube(tail, [11, 8, 6, 4, 2]), GOLD, bias=-0.1)
-    # hind leg tucked back
-    paint(c, Part().tube([(106, 40), (118, 48), (128, 46)], [6, 5, 4]), GOLD, line="night")
-    for k in (-2, 0, 2):
-        draw_line(c, 131, 46 + k, 134, 47 + k, "white")
-    # body
-    spines_along(c, [(108, 30), (96, 38), (82, 48)], 5, every=7, ramp=gold_spine, up=(-0.6, -1), offset=10)
-    body = Part().tube([(112, 28), (96, 40), (80, 54)], [11, 14, 13])
+    # far wing, flung up and open, its fingers spread
+    wing(c, (86, 44), (72, 14), [(50, 3), (34, 10), (28, 24), (38, 34), (58, 38)], GOLD, GOLD_WING, sag=0.34)
+    # tail lashing behind the dive in an S, curling at its tip
+    tail = [(104, 32), (118, 24), (128, 26), (136, 34), (146, 36), (154, 28), (154, 18), (148, 14)]
+    spines_along(c, tail[:6], 4, every=7, ramp=gold_spine, up=(0, -1), offset=lambda t: 8 - 4 * t)
+    paint(c, Part().tube(tail, [11, 9, 8, 7, 5, 4, 3, 1.5]), GOLD, bias=-0.1)
+    # hind leg drawn up under the body, claws out
+    paint(c, Part().tube([(104, 44), (116, 52), (122, 62)], [7, 5.5, 4.5]), GOLD, line="night")
+    for k in (-3, 0, 3):
+        draw_polyline(c, [(121 + k, 64), (122 + k, 68), (120 + k, 70)], "white")
+    # body, arched from the hips over the shoulders into the neck
+    spines_along(c, [(106, 32), (94, 34), (82, 42), (76, 52)], 5, every=7, ramp=gold_spine, up=(-0.3, -1), offset=10)
+    body = Part().tube([(108, 34), (94, 38), (84, 46), (78, 56)], [11, 14, 14, 12])
     paint(c, body, GOLD, line="night", ramp_at=belly, bias=-0.1)
-    # near wing, raised up and back
-    wing(c, (96, 42), (116, 6), [(152, 0), (158, 20), (152, 36), (134, 44), (114, 48)], GOLD, GOLD_WING, sag=0.28)
-    # front leg reaching ahead with claws out
-    arm = Part().tube([(84, 60), (80, 72), (68, 82)], [6, 5, 4])
+    # near wing, raised high and open behind the shoulders
+    wing(c, (96, 40), (108, 8), [(134, 2), (150, 8), (156, 26), (144, 44), (120, 48)], GOLD, GOLD_WING, sag=0.34)
+    # front legs reaching ahead of the head, claws spread
+    arm = Part().tube([(84, 60), (76, 72), (64, 78)], [6, 5, 4])
     paint(c, arm, GOLD, line="night")
     for k in (-3, 0, 3):
-        draw_polyline(c, [(66, 82 + k), (62, 84 + k), (60, 87 + k)], "white")
-    # neck and head, head first toward the bottom left
-    neck = [(80, 54), (66, 64), (54, 72), (44, 76)]
+        draw_polyline(c, [(62, 78 + k), (58, 79 + k), (55, 82 + k)], "white")
+    arm2 = Part().tube([(94, 56), (94, 70), (84, 80)], [5.5, 4.5, 3.5])
+    paint(c, arm2, GOLD, line="night")
+    for k in (-3, 0, 3):
+        draw_polyline(c, [(82 + k, 82), (80 + k, 85), (81 + k, 88)], "white")
+    # neck curving down and the head diving first toward the bottom left
+    neck = [(78, 56), (70, 62), (58, 66), (48, 72), (44, 76)]
     spines_along(c, neck, 4, every=6, ramp=gold_spine, up=(-0.5, -1), offset=lambda t: 9 - 2 * t)
     paint(c, Part().tube(neck, [12, 10, 9, 8]), GOLD, ramp_at=belly, bias=-0.1)
     # plates across the belly

@@ -1,5 +1,6 @@
 """Draws the field tiles, the two actors, the cursors, the how-to arrows and the
-two icons, and writes them as PNGs into assets/pictures/.
+two icons, and writes them as PNGs into assets/pictures/; the desktop icon at
+the hicolor sizes goes to packaging/icons/NxN/veldane.png.
 
 Usage: python3 tools/art/make_tiles.py
 
@@ -14,11 +15,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pixelart import Canvas, write_png  # noqa: E402
 import tile_grids as G  # noqa: E402
+from monster_kit import draw_line, fill_poly  # noqa: E402
 from tilekit import (drop_shadow, grid, hash2, in_ellipse, mirrored,  # noqa: E402
                      outline, shaded_ellipse, sprite, stamp)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "pictures")
+ICONS = os.path.join(ROOT, "packaging", "icons")
 
 
 # ------------------------------------------------------------------ grounds
@@ -77,26 +80,28 @@ def brick_wall(w=32, h=32):
 
 
 def glass_floor():
-    """Four by four glass blocks, blue and pale lilac in turn."""
+    """Four by four glass blocks, blue and pale lilac in turn. The lilac face
+    is the pale lilac of the palette with fine diagonal pink streaks, so it reads as
+    lilac rather than white and a whole room of it does not glare; the light
+    catches the top-left rims."""
     cv = Canvas(32, 32, "blue")
     for j in range(4):
         for i in range(4):
-            if (i + j) % 2 == 0:
-                light, face, dark = "white", "lilac", "silver"
-            else:
-                light, face, dark = "sky", "blue", "indigo"
+            pale = (i + j) % 2 == 0
             for y in range(8):
                 for x in range(8):
                     if y == 7 or x == 7:
-                        c = dark
+                        c = "purple" if pale else "indigo"
                     elif y == 0 or x == 0:
-                        c = light
+                        c = "lilac" if pale else "sky"
+                    elif pale:
+                        c = "pink" if (x + y) % 3 == 0 else "lilac"
                     else:
-                        c = face
+                        c = "blue"
                     cv.set(i * 8 + x, j * 8 + y, c)
-            cv.set(i * 8 + 2, j * 8 + 2, light)
-            cv.set(i * 8 + 3, j * 8 + 2, light)
-            cv.set(i * 8 + 2, j * 8 + 3, light)
+            glint = "lilac" if pale else "sky"
+            for dx, dy in ((2, 2), (3, 2), (2, 3)):
+                cv.set(i * 8 + dx, j * 8 + dy, glint)
     return cv
 
 
@@ -259,30 +264,38 @@ def t_wall():
 
 
 def t_stairs_up():
+    """A flight of five stone steps rising to the right, seen from the front
+    and a little from above and the left: the side of the flight faces the
+    viewer as a wall of stone blocks with a stepped top, the treads are lit
+    from above and the risers from the left."""
     cv = floor(31, 31)
     sp = sprite(31, 31)
-    # six steps climbing away from the viewer: lit treads, shaded risers,
-    # each step a little narrower than the one before it
-    bottom = 28
-    for k in range(6):
-        y1 = bottom - 4 * k
-        x0, x1 = 4 + k, 26 - k
-        for y in range(y1 - 3, y1 + 1):
-            r = y - (y1 - 3)
-            for x in range(x0, x1 + 1):
-                c = ("white", "silver", "grey", "stone")[r]
-                if x == x0:
-                    c = ("white", "silver", "silver", "grey")[r]
-                elif x == x1:
-                    c = ("silver", "grey", "stone", "dark")[r]
+    base, right, run, rise, depth = 28, 27, 4, 4, 4
+    for k in range(5):
+        left = 6 + run * k
+        top = base - rise * (k + 1) + 1
+        for z in range(1, depth + 1):
+            # the riser, facing left
+            foot = base - z if k == 0 else base - rise * k - z
+            for y in range(top - z, foot + 1):
+                sp.set(left - z, y, "silver" if y < foot or k > 0 else "grey")
+            # the tread, facing up
+            for x in range(left - z, right - z + 1):
+                sp.set(x, top - z, "white" if z < depth else "silver")
+        # the side of the flight: stone blocks in courses, offset every other course
+        for y in range(top, base + 1):
+            for x in range(left, right + 1):
+                course = (base - y) // rise
+                c = "grey"
+                if y == base or (base - y) % rise == rise - 1 and y != top:
+                    c = "stone"
+                elif (x - 6 + 2 * (course % 2)) % 8 == 7:
+                    c = "stone"
+                elif y == top:
+                    c = "silver"
                 sp.set(x, y, c)
-            # the stone cheek walls beside the step
-            sp.set(x0 - 1, y, "grey")
-            sp.set(x0 - 2, y, "silver")
-            sp.set(x1 + 1, y, "stone")
-            sp.set(x1 + 2, y, "dark")
     outline(sp)
-    drop_shadow(cv, 16, 29, 13, 2)
+    drop_shadow(cv, 18, 29, 13, 2)
     stamp(cv, sp)
     return cv
 
@@ -472,14 +485,88 @@ def t_door():
 
 
 def t_dragon():
+    """A brown dragon seen from above: a horned head on a long neck, a scaly
+    body with a ridge of spines, clawed hind legs, two wings with finger bones
+    over dark membranes and a scalloped trailing edge, and a long tail that
+    curls to one side and ends in a spade. Light from the left."""
     sp = sprite()
-    grid(sp, 0, 0, mirrored(G.DRAGON_HALF))
-    # light from the left: a pale stripe down the left of the back
-    for y in range(32):
-        for x in range(12, 15):
-            if sp.get(x, y) == "brown" and sp.get(x - 1, y) in (None, "umber", "tan", "white"):
-                sp.set(x, y, "tan")
-                break
+
+    def mirror(p, side):
+        return p if side < 0 else (31 - p[0], p[1])
+
+    # wings first, so the body lies over their roots
+    shoulder, wrist, tip = (12.0, 13.0), (5.0, 9.0), (0.0, 10.0)
+    fingers = [(0.0, 18.0), (3.0, 21.0), (8.0, 21.0)]
+    sags = [(2.5, 16.5), (6.0, 18.5), (11.0, 19.0)]
+    outline_pts = [shoulder, wrist, tip]
+    for f, s in zip(fingers, sags):
+        outline_pts += [f, s]
+    for side in (-1, 1):
+        fill_poly(sp, [mirror(p, side) for p in outline_pts], "plum")
+        for f in fingers:
+            draw_line(sp, *mirror(wrist, side), *mirror(f, side), "umber")
+        arm = "tan" if side < 0 else "brown"
+        draw_line(sp, *mirror(shoulder, side), *mirror(wrist, side), arm)
+        draw_line(sp, *mirror((shoulder[0], shoulder[1] + 1), side),
+                  *mirror((wrist[0], wrist[1] + 1), side), "brown")
+        draw_line(sp, *mirror(wrist, side), *mirror(tip, side), arm)
+        # a hind leg reaching out and back, with two pale claws
+        draw_line(sp, *mirror((12, 19), side), *mirror((9, 22), side), "brown")
+        draw_line(sp, *mirror((12, 20), side), *mirror((10, 22), side), "umber")
+        for claw in ((8, 23), (10, 23)):
+            sp.set(*mirror(claw, side), "white")
+    # neck, head and body
+    grid(sp, 0, 0, sym([
+        "..............TB",
+        ".............TNB",
+        ".............TBB",
+        "............TBBB",
+        "............YNBB",
+        "...........TTBBB",
+        "..........TU.TBB",
+        ".........W....TB",
+        "..............TB",
+        "..............TB",
+        "............TBBB",
+        "............TBBB",
+        "...........TBBBB",
+        "...........TBBBB",
+        "...........TBBBB",
+        "...........TBBBB",
+        "...........TBBBB",
+        "............TBBB",
+        "............TBBB",
+        ".............TBB",
+        ".............TBB",
+        "..............TB",
+    ], {"T": "U"}))
+    # scales on the back and a ridge of spines down the middle
+    for y in range(12, 19):
+        for x in range(12, 20):
+            if sp.get(x, y) == "brown" and (x + 2 * y) % 5 == 0:
+                sp.set(x, y, "umber")
+    for y in range(8, 22, 3):
+        sp.set(15, y, "tan")
+        sp.set(16, y, "tan")
+        sp.set(15, y + 1, "umber")
+        sp.set(16, y + 1, "umber")
+    # the tail: tapering, curling off to the right, ending in a spade
+    for x, y in ((15, 22), (16, 22), (15, 23), (16, 23), (16, 24), (17, 24)):
+        sp.set(x, y, "brown")
+    sp.set(15, 22, "tan")
+    sp.set(15, 23, "tan")
+    for x, y in ((17, 25), (18, 25), (18, 26), (19, 26), (19, 27), (20, 27), (21, 27),
+                 (21, 28), (22, 28), (23, 28)):
+        sp.set(x, y, "brown")
+    for x, y in ((17, 24), (18, 27), (20, 28)):
+        sp.set(x, y, "umber")
+    grid(sp, 24, 26, [
+        ".U..",
+        ".BU.",
+        "BBBU",
+        ".BU.",
+        ".U..",
+    ])
     outline(sp)
     cv = floor()
     stamp(cv, sp)
@@ -802,6 +889,47 @@ def window_icon():
     return cv
 
 
+def small_window_icon():
+    """The window icon drawn again at 16 x 16 for the smallest desktop sizes,
+    where halving the 32 x 32 one would lose the outlines."""
+    cv = Canvas(16, 16, "navy")
+    for i in range(16):
+        for j in (0, 15):
+            cv.set(i, j, "indigo")
+            cv.set(j, i, "indigo")
+    # one sword, then the other laid over it with its own outline
+    for sign, x0 in ((1, 3), (-1, 12)):
+        sp = sprite(16, 16)
+        for k in range(7):  # the blade, tip at the top
+            sp.set(x0 + sign * k, 2 + k, "silver" if k == 0 else "white")
+        hx = x0 + sign * 7
+        for d in (-1, 0, 1):  # the cross-guard, square to the blade
+            sp.set(hx + sign * d, 9 - d, "yellow" if d < 1 else "gold")
+        sp.set(hx + sign, 10, "brown")
+        sp.set(hx + 2 * sign, 11, "umber")
+        sp.set(hx + 3 * sign, 12, "yellow")
+        outline(sp, "black")
+        stamp(cv, sp)
+    return cv
+
+
+def scaled(cv, factor):
+    """Nearest-neighbour enlargement: every pixel becomes factor x factor."""
+    out = Canvas(cv.width * factor, cv.height * factor)
+    for y in range(out.height):
+        for x in range(out.width):
+            out.set(x, y, cv.get(x // factor, y // factor))
+    return out
+
+
+def desktop_icons():
+    """The program's icon for the desktop, at the hicolor sizes: the 16 x 16
+    drawing for 16 and 48, the window icon for 32 and its multiples."""
+    small, large = small_window_icon(), window_icon()
+    return {16: small, 32: large, 48: scaled(small, 3), 64: scaled(large, 2),
+            128: scaled(large, 4), 256: scaled(large, 8)}
+
+
 # ------------------------------------------------------------------ main
 
 TILES = [t_black, t_stairs_down, t_plaque_swords, t_floor, t_wall, t_stairs_up, t_table,
@@ -833,6 +961,11 @@ def main():
                     raise SystemExit("%s has an unpainted pixel" % name)
         write_png(os.path.join(OUT, name), cv)
     print("wrote %d pictures to %s" % (len(TILES) + 10, OUT))
+    for size, cv in desktop_icons().items():
+        folder = os.path.join(ICONS, "%dx%d" % (size, size))
+        os.makedirs(folder, exist_ok=True)
+        write_png(os.path.join(folder, "veldane.png"), cv)
+    print("wrote the desktop icons to %s" % ICONS)
 
 
 if __name__ == "__main__":

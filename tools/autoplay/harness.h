@@ -1,18 +1,14 @@
 #pragma once
-// A whole game without a window: a manual clock, silent sound, plain pictures, and
-// message boxes answered by whoever plays. Keys go in through App::KeyDown, the way
-// the platform hands over a player's key presses.
+// The bot's seat at the headless game: message boxes are answered by whoever plays, and
+// every key press is followed by some of the player's time.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 #include "game/game.h"
+#include "support/headless_game.h"
 #include "ui/app.h"
-#include "ui/clock.h"
-#include "ui/pictures.h"
-#include "ui/sound.h"
 
 namespace veldane::autoplay {
 
@@ -26,15 +22,14 @@ public:
 class Harness {
 public:
     Harness(const std::filesystem::path& dataDir, uint64_t seed);
-    ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    Game& game() { return *game_; }
-    GameState& state() { return game_->State(); }
-    ui::App& app() { return app_; }
+    Game& game() { return headless_.game(); }
+    GameState& state() { return headless_.state(); }
+    ui::App& app() { return headless_.app(); }
     PlayerDialogs& dialogs() { return dialogs_; }
-    int64_t NowMs() const { return clock_.NowMs(); }
+    int64_t NowMs() const { return headless_.NowMs(); }
 
     // A key press on the screen that takes the keyboard, then ms of the player's time.
     void Press(int vk, int64_t ms);
@@ -42,12 +37,8 @@ public:
     void Wait(int64_t ms);
 
 private:
-    ui::ManualClock clock_;
     PlayerDialogs dialogs_;
-    ui::SilentSound sound_;
-    ui::Pictures pictures_;
-    ui::App app_;
-    std::unique_ptr<Game> game_;
+    headless::HeadlessGame headless_;
 };
 
 }  // namespace veldane::autoplay

@@ -31,18 +31,26 @@ int CornerInset(int y, int h, int r) {
     return static_cast<int>(std::lround(r - std::sqrt(std::max(0.0, double(r) * r - d * d))));
 }
 
-// The paint handler's lines, as blocks of the display scale.
-class BlockPainter : public ui::Painter {
+// The paint handler's lines, kept until the widgets are drawn: the handler runs before
+// them, so that whatever it changes in the widgets (the field composes its view there)
+// shows in the same frame, while its lines still lie on top of the widgets.
+class LinePainter : public ui::Painter {
 public:
-    BlockPainter(SDL_Renderer* r, int scale, int top) : r_(r), scale_(scale), top_(top) {}
-    void Line(int x1, int y1, int x2, int y2, ui::Rgb c) override {
-        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
-        DrawBlockLine(r_, x1, y1, x2, y2, scale_, 0, top_);
+    void Line(int x1, int y1, int x2, int y2, ui::Rgb c) override { lines_.push_back({x1, y1, x2, y2, c}); }
+    // Draws the kept lines as blocks of the display scale, below the menu bar.
+    void DrawAll(SDL_Renderer* r, int scale, int top) const {
+        for (const Kept& l : lines_) {
+            SDL_SetRenderDrawColor(r, l.colour.r, l.colour.g, l.colour.b, 255);
+            DrawBlockLine(r, l.x1, l.y1, l.x2, l.y2, scale, 0, top);
+        }
     }
 
 private:
-    SDL_Renderer* r_;
-    int scale_, top_;
+    struct Kept {
+        int x1, y1, x2, y2;
+        ui::Rgb colour;
+    };
+    std::vector<Kept> lines_;
 };
 
 }  // namespace
@@ -124,6 +132,9 @@ void ScreenRenderer::PopClip() {
 
 void ScreenRenderer::Draw(ui::Screen& screen) {
     ++frame_;
+    LinePainter lines;
+    screen.OnPaint(lines);
+
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     const ui::Rgb back = screen.BackColor();
@@ -135,8 +146,7 @@ void ScreenRenderer::Draw(ui::Screen& screen) {
     const int top = ContentTop(screen);
     if (PushClip({0, top, all.w, all.h - top})) {
         DrawChildren(screen, screen);
-        BlockPainter painter(renderer_, scale_, top);
-        screen.OnPaint(painter);
+        lines.DrawAll(renderer_, scale_, top);
     }
     PopClip();
 }

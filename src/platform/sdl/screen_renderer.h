@@ -47,8 +47,9 @@ public:
     // The output size in pixels.
     SDL_Rect Bounds() const;
 
-    // Draws the whole window: background, menu bar, widgets, then the screen's paint
-    // handler's lines. Does not present.
+    // Draws the whole window in one frame: the screen's paint handler runs first (what it
+    // changes in the widgets shows in this frame), then background, menu bar, widgets, and
+    // the handler's lines on top. Does not present.
     void Draw(ui::Screen& screen);
     // Frees what recent frames did not use; call after presenting.
     void EndFrame();

@@ -1,4 +1,4 @@
-#include "screens/registry.h"
+#include "support/memory_registry.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // advapi32; every key is opened with query access only. Elsewhere there is none:
 // every key is missing.
 
-#include "screens/registry.h"
+#include "platform/os/os_services.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,0 +1,89 @@
+#include "support/headless_game.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+
+#include "field/field_screen.h"
+#include "support/memory_registry.h"
+
+namespace veldane::headless {
+
+namespace {
+
+// Nothing is a file and nothing starts: the System Information program is never found.
+class NoPrograms : public ProgramStarter {
+public:
+    bool FileExists(const std::string&) override { return false; }
+    bool Start(const std::string&) override { return false; }
+};
+
+}  // namespace
+
+MapFolder::MapFolder(const std::vector<std::string>& rows) {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("veldane-headless-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+    std::string bytes;
+    for (const auto& row : rows) bytes += row + "\r\n";
+    WriteMap(bytes);
+}
+
+MapFolder::~MapFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+bool MapFolder::WriteMap(std::string_view bytes) {
+    std::ofstream out(path_ / "MAP.TXT", std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+std::vector<std::string> MapFolder::Filled(char fill, const std::vector<Cell>& cells) {
+    std::vector<std::string> rows(200, std::string(200, fill));
+    for (const Cell& c : cells) rows.at(c.y - 1).at(c.x - 1) = c.code;
+    return rows;
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs)
+    : pictures_(ui::Pictures::Plain()),
+      systemInfo_(std::make_unique<registry::MemoryRegistry>(), std::make_unique<NoPrograms>()),
+      app_(clock_, dialogs ? *dialogs : script_) {
+    app_.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
+    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_}, dataDir, seed);
+    game_->Start();
+    app_.Collect();
+}
+
+HeadlessGame::~HeadlessGame() { game_.reset(); }
+
+void HeadlessGame::SetSystemInfo(std::unique_ptr<SystemInfo> info) { systemInfo_ = std::move(*info); }
+
+void HeadlessGame::Press(int vk) {
+    app_.KeyDown(vk);
+    app_.Collect();
+}
+
+void HeadlessGame::Press(std::initializer_list<int> keys) {
+    for (int k : keys) Press(k);
+}
+
+void HeadlessGame::Advance(int64_t ms) { clock_.Advance(app_, ms); }
+
+void HeadlessGame::Answer(int answer, std::string expectedText) { script_.Answer(answer, std::move(expectedText)); }
+
+void HeadlessGame::Place(int x, int y) {
+    GameState& s = state();
+    s.Hero().X = static_cast<int16_t>(x);
+    s.Hero().Y = static_cast<int16_t>(y);
+    s.ViewX = static_cast<int16_t>(std::clamp(x - 3, 1, 194));
+    s.ViewY = static_cast<int16_t>(std::clamp(y - 3, 1, 194));
+    if (auto* f = game_->Field()) f->DrawView();
+}
+
+}  // namespace veldane::headless

@@ -1,0 +1,99 @@
+#pragma once
+// One whole game without a window, for the tests, the soak, the fuzz target and the
+// player bot: a manual clock, message boxes answered from a script (or by whoever
+// plays), recorded sound, plain pictures, and an about dialog whose registry is empty and
+// whose program starter starts nothing. Keys go in through App::KeyDown, the way the
+// platform hands over a player's key presses.
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+#include "game/game.h"
+#include "screens/system_info.h"
+#include "support/test_doubles.h"
+#include "ui/app.h"
+#include "ui/pictures.h"
+
+namespace veldane::headless {
+
+// A folder of its own for a MAP.TXT, removed again with the object.
+class MapFolder {
+public:
+    // rows[0] is map row 1, each written with CR LF; shorter rows and fewer rows are
+    // written as they are.
+    explicit MapFolder(const std::vector<std::string>& rows);
+    ~MapFolder();
+    MapFolder(const MapFolder&) = delete;
+    MapFolder& operator=(const MapFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // Replaces MAP.TXT with exactly these bytes (a fuzzing input need not be lines);
+    // false when the file could not be written.
+    bool WriteMap(std::string_view bytes);
+
+    // A 200 x 200 map of one tile code, with the given cells set: {x, y, code char}.
+    struct Cell {
+        int x, y;
+        char code;
+    };
+    static std::vector<std::string> Filled(char fill, const std::vector<Cell>& cells = {});
+
+private:
+    std::filesystem::path path_;
+};
+
+class HeadlessGame {
+public:
+    // Starts a game (the field screen's load step runs) on the map in dataDir. Boxes go
+    // to dialogs when given, else to the game's own script (boxes()).
+    HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs = nullptr);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    Game& game() { return *game_; }
+    GameState& state() { return game_->State(); }
+    ui::App& app() { return app_; }
+    ui::ScriptedDialogs& boxes() { return script_; }
+    ui::RecordingSound& sound() { return sound_; }
+    ui::ManualClock& clock() { return clock_; }
+    const ui::Pictures& pictures() const { return pictures_; }
+    int64_t NowMs() const { return clock_.NowMs(); }
+
+    // The about dialog's registry and program starter from now on.
+    void SetSystemInfo(std::unique_ptr<SystemInfo> info);
+
+    // A key press on whichever screen takes the keyboard, then the end of the event.
+    void Press(int vk);
+    void Press(std::initializer_list<int> keys);
+    // Lets ms milliseconds pass, firing timers on the way.
+    void Advance(int64_t ms);
+    // The next message box of the script answers with answer (1 OK, 2 Cancel);
+    // expectedText, if given, must be the box's text.
+    void Answer(int answer, std::string expectedText = {});
+
+    // The full screen that takes the keys, or null.
+    ui::Screen* Active() const { return app_.MainScreen(); }
+    template <class S>
+    S* Open() const { return app_.Find<S>(); }
+
+    // Puts the hero on (x, y) with the view centred there when possible, without any event.
+    void Place(int x, int y);
+
+private:
+    ui::ManualClock clock_;
+    ui::ScriptedDialogs script_;
+    ui::RecordingSound sound_;
+    ui::Pictures pictures_;
+    SystemInfo systemInfo_;
+    ui::App app_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace veldane::headless
