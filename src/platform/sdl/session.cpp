@@ -154,7 +154,7 @@ struct SdlSession::Impl {
     bool IsQuitRequest(const SDL_Event& e) const;
     // Answers a quit request through the app's close handler.
     void Quit(ui::App& app);
-    void Key(ui::App& app, Uint32 windowId, int vk);
+    void Key(ui::App& app, Uint32 windowId, int vk, bool repeat = false);
     void Click(ui::App& app, const SDL_MouseButtonEvent& b);
 
     SessionOptions options;
@@ -196,14 +196,14 @@ ui::Pictures SdlSession::LoadPictures(const std::filesystem::path& dir) {
     return pictures;
 }
 
-void SdlSession::Impl::Key(ui::App& app, Uint32 windowId, int vk) {
+void SdlSession::Impl::Key(ui::App& app, Uint32 windowId, int vk, bool repeat) {
     if (vk == 0) return;
     WindowManager::Window* w = windows.ById(windowId);
     if (w && !w->isMain) {
-        if (ui::Screen* s = windows.ScreenOf(*w, app)) app.KeyDownOn(*s, vk);
+        if (ui::Screen* s = windows.ScreenOf(*w, app)) app.KeyDownOn(*s, vk, repeat);
         return;
     }
-    app.KeyDown(vk);
+    app.KeyDown(vk, repeat);
 }
 
 void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
@@ -228,8 +228,9 @@ void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
 void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-            // Auto-repeat passes: holding an arrow walks on.
-            Key(app, e.key.windowID, VirtualKeyFor(e.key.keysym.sym));
+            // Auto-repeat passes, marked as such: holding an arrow walks on, while a held
+            // Space does not buy again in a shop.
+            Key(app, e.key.windowID, VirtualKeyFor(e.key.keysym.sym), e.key.repeat != 0);
             break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
