@@ -135,6 +135,7 @@ struct SdlSession::Impl {
           base(ProgramFolder()),
           geometry(MeasureDisplay(o.scale)),
           fonts(fontLookup.get()),
+          controllers(clock),
           windows(fonts, geometry),
           dialogs(windows, controllers) {
         if (options.mute) {
@@ -155,6 +156,15 @@ struct SdlSession::Impl {
     // Answers a quit request through the app's close handler.
     void Quit(ui::App& app);
     void Key(ui::App& app, Uint32 windowId, int vk, bool repeat = false);
+    // A held gamepad direction presses its arrow again when its repeat is due.
+    void RepeatGamepad(ui::App& app) {
+        if (int vk = controllers.DueRepeat()) Key(app, KeyboardWindowId(), vk, /*repeat=*/true);
+    }
+    // The window with the keyboard, where gamepad presses go too.
+    static Uint32 KeyboardWindowId() {
+        SDL_Window* focus = SDL_GetKeyboardFocus();
+        return focus ? SDL_GetWindowID(focus) : 0;
+    }
     void Click(ui::App& app, const SDL_MouseButtonEvent& b);
 
     SessionOptions options;
@@ -237,11 +247,12 @@ void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
             controllers.HandleDeviceEvent(e);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERAXISMOTION: {
-            SDL_Window* focus = SDL_GetKeyboardFocus();
-            Key(app, focus ? SDL_GetWindowID(focus) : 0, controllers.KeyDown(e));
+        case SDL_CONTROLLERAXISMOTION:
+            Key(app, KeyboardWindowId(), controllers.KeyDown(e));
             break;
-        }
+        case SDL_CONTROLLERBUTTONUP:
+            controllers.KeyUp(e);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) Click(app, e.button);
@@ -339,7 +350,9 @@ int SdlSession::Run(ui::App& app) {
     if (app.Running()) settle();
     while (app.Running()) {
         // Sleep until an event comes or the next timer is due: no polling, no frame rate.
-        const std::optional<int64_t> due = app.MsUntilNextTimer();
+        std::optional<int64_t> due = app.MsUntilNextTimer();
+        if (const std::optional<int64_t> repeat = m.controllers.MsUntilRepeat(); repeat && (!due || *repeat < *due))
+            due = repeat;
         const int timeout = due ? static_cast<int>(std::min<int64_t>(*due, 60000)) : 60000;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, timeout)) {
@@ -364,6 +377,9 @@ int SdlSession::Run(ui::App& app) {
             answerQuitRequests();
             if (app.Running()) settle();
         }
+        if (!app.Running()) break;
+        m.RepeatGamepad(app);
+        app.Collect();
         if (!app.Running()) break;
         app.RunDueTimers();
         answerQuitRequests();
