@@ -23,6 +23,9 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 "$build/bench/veldane_bench" --benchmark_format=csv --benchmark_min_time=0.5 2>/dev/null >"$build/bench.csv"
 step_us=$(awk -F, '/FieldStep/ {printf "%.2f", $4/1000}' "$build/bench.csv")
 redraw_us=$(awk -F, '/FieldRedraw/ {printf "%.2f", $4/1000}' "$build/bench.csv")
+save_text_us=$(awk -F, '/"SaveText"/ {printf "%.1f", $3/1000}' "$build/bench.csv")
+save_read_us=$(awk -F, '/"SaveRead"/ {printf "%.1f", $3/1000}' "$build/bench.csv")
+save_disk_ms=$(awk -F, '/"SaveToDisk"/ {printf "%.2f", $3}' "$build/bench.csv")
 
 # 2. Start-up to the first presented frame: median of 15 runs each, the same run.
 median_ms() {
@@ -59,6 +62,9 @@ verdict() { awk -v v="$1" -v t="$2" 'BEGIN {print (v <= t) ? "met" : "MISSED"}';
 printf '| measure | result | target | |\n|---|---|---|---|\n'
 printf '| field step (key handler through DrawView), CPU | %s µs | < 50 µs | %s |\n' "$step_us" "$(verdict "$step_us" 50)"
 printf '| full view redraw, CPU | %s µs | — | |\n' "$redraw_us"
+printf '| save text of a game under way | %s µs | < 1000 µs | %s |\n' "$save_text_us" "$(verdict "$save_text_us" 1000)"
+printf '| reading a save back | %s µs | — | |\n' "$save_read_us"
+printf '| one save to disk (write, flush, rename), wall time | %s ms | < 5 ms | %s |\n' "$save_disk_ms" "$(verdict "$save_disk_ms" 5)"
 printf '| start-up to first frame | %s ms (bare SDL window: %s ms, ratio %s) | ≤ 1.5 × bare | %s |\n' \
   "$game_ms" "$bare_ms" "$ratio" "$(verdict "$ratio" 1.5)"
 printf '| idle CPU on the field, 10 s | %s %% | < 0.5 %% | %s |\n' "$idle" "$(verdict "$idle" 0.5)"

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfontconfig-dev libunibreak-dev libx11-dev libasound2-dev
+  libfontconfig-dev libunibreak-dev libx11-dev libasound2-dev nlohmann-json3-dev
   fonts-ipafont-gothic fonts-liberation2
 )
 # The Debian package (scripts/package.sh): CPack reads the binary's library dependencies
@@ -19,8 +19,8 @@ fi
 if [[ "${1:-}" == "--test" ]]; then
   # Tests: GoogleTest, benchmarks, a virtual display with a window manager, key presses,
   # screenshots, clang for the fuzzing target, and the package test's builder and checkers.
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xfonts-base openbox icewm x11-utils xdotool imagemagick
-             clang libclang-rt-14-dev "${package_tools[@]}" lintian desktop-file-utils appstream)
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xfonts-base openbox icewm x11-utils xdotool
+             imagemagick clang libclang-rt-14-dev "${package_tools[@]}" lintian desktop-file-utils appstream)
 fi
 
 missing=()

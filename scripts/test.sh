@@ -11,8 +11,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-# The map fuzzer (clang), built and run over the kept inputs and the shipped map, then
-# for a fixed number of new inputs from a fixed seed, so every run tries the same ones.
+# The map and save fuzzers (clang), built and run over the kept inputs (and the shipped
+# map), then for a fixed number of new inputs from a fixed seed, so every run tries the
+# same ones.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 corpus=$(mktemp -d)
@@ -20,6 +21,11 @@ trap 'rm -rf "$corpus"' EXIT
 cp assets/MAP.TXT "$corpus/"
 build-fuzz/fuzz/veldane_map_fuzz -seed=1 -runs=3000 -max_len=50000 -artifact_prefix=build-fuzz/ \
   "$corpus" fuzz/regressions
+# The save reader likewise, from the kept saves.
+save_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$save_corpus"' EXIT
+build-fuzz/fuzz/veldane_save_fuzz -seed=1 -runs=3000 -max_len=8192 -artifact_prefix=build-fuzz/ \
+  "$save_corpus" fuzz/save_regressions
 
 # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer: the
 # "asan" preset of CMakePresets.json (build-asan; leaks detected, undefined behaviour fatal).

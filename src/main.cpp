@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/data_dir.h"
 #include "game/game.h"
 #include "game/options.h"
+#include "platform/os/file_save_store.h"
 #include "platform/os/os_services.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -60,7 +62,17 @@ int main(int argc, char** argv) {
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
+        std::optional<platform::FileSaveStore> saves;
         Game game({app, sdl.Sound(), pictures, *system}, data, opt.seed.value_or(Random::SeedFromClock()));
+        // A seeded run is a reproducible new game: it neither reads nor writes the save.
+        if (!opt.seed) {
+            if (std::optional<std::filesystem::path> folder = platform::DefaultSaveFolder()) {
+                saves.emplace(*folder);
+                game.UseSaves(*saves, opt.newGame);
+            } else {
+                std::fputs("veldane: neither XDG_DATA_HOME nor HOME names a folder: the game will not save\n", stderr);
+            }
+        }
         game.Start();
         return sdl.Run(app);
     } catch (const platform::StartupError& e) {

@@ -1,6 +1,7 @@
 #include "battle/battle_screen.h"
 
 #include "core/rules.h"
+#include "core/sounds.h"
 #include "field/field_screen.h"
 #include "ui/keys.h"
 
@@ -9,13 +10,6 @@ namespace veldane {
 namespace {
 const ui::Font kLabelFont{ui::FontFace::PGothic, 12, true};
 }  // namespace
-
-int32_t BlowDamage(int32_t power, int32_t bonus, int32_t defence) {
-    const int32_t n = 5 * (power + bonus) - defence;
-    int32_t damage = n / 5;
-    if (n % 5 != 0 && n < 0) --damage;  // rounds down below zero too
-    return damage < 1 ? 1 : damage;
-}
 
 BattleScreen::BattleScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Main),
@@ -51,7 +45,7 @@ void BattleScreen::OnLoad() {
     const auto& monsters = game_.Pictures().monsters;
     if (kind >= 0 && kind < static_cast<int>(monsters.size())) Pic2.SetPicture(monsters[kind]);
     Pic2Holder.SetSize(Pic2.Width(), Pic2.Height());
-    game_.PlaySound("sound\\battle", false);
+    game_.PlaySound(kBattleMusic, false);
     ShowHeroValues();
     Label1.SetText(s.Enemy.Name + "が現れた！");
     Label2.SetText("コマンドを選択してください");
@@ -66,25 +60,25 @@ void BattleScreen::OnKeyDown(int vk) {
     namespace keys = ui::keys;
     const BattleValues& v = Values();
     switch (v.Phase) {
-        case 0: CommandMenuKey(vk); return;
-        case 11: ItemMenuKey(vk); return;
-        case 12: MagicMenuKey(vk); return;
+        case BattlePhase::Commands: CommandMenuKey(vk); return;
+        case BattlePhase::ItemMenu: ItemMenuKey(vk); return;
+        case BattlePhase::MagicMenu: MagicMenuKey(vk); return;
         default: break;
     }
     if (vk != keys::kSpace) return;
     switch (v.Phase) {
-        case 1: EnemyTurn(); break;
-        case 2: BackToCommands(); break;
-        case 3: ReturnToField(); break;
-        case 4: ShowDeath(); break;
-        case 5: WakeInTown(); break;
-        case 6: LevelUpJingle(); break;
-        case 7: RaiseMaxHP(); break;
-        case 8: ShowMaxMP(); break;
-        case 9: ShowStrength(); break;
-        case 10: ShowStamina(); break;
-        case 13: LearnSpell(); break;
-        case 14: GiveRewards(); break;
+        case BattlePhase::HeroActed: EnemyTurn(); break;
+        case BattlePhase::MonsterStruck: BackToCommands(); break;
+        case BattlePhase::FightOver: ReturnToField(); break;
+        case BattlePhase::HeroFell: ShowDeath(); break;
+        case BattlePhase::DeathTold: WakeInTown(); break;
+        case BattlePhase::LevelUpDue: LevelUpJingle(); break;
+        case BattlePhase::LevelUpTold: RaiseMaxHP(); break;
+        case BattlePhase::MaxHPTold: ShowMaxMP(); break;
+        case BattlePhase::MaxMPTold: ShowStrength(); break;
+        case BattlePhase::StrengthTold: ShowStamina(); break;
+        case BattlePhase::SpellToLearn: LearnSpell(); break;
+        case BattlePhase::MonsterFell: GiveRewards(); break;
         default: break;
     }
 }

@@ -11,10 +11,12 @@
 //   battle_end.cpp     rewards, level-up, back to the field, defeat, the final boss
 //   battle_effects.cpp the four 50 ms effects
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "battle/battle_values.h"
+#include "core/catalogues.h"
 #include "game/game.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
@@ -22,10 +24,6 @@
 namespace veldane {
 
 class FieldScreen;
-
-// Damage of a blow, the hero's or the monster's: power + bonus less one fifth of the
-// defence rounded up, and at least 1.
-int32_t BlowDamage(int32_t power, int32_t bonus, int32_t defence);
 
 class BattleScreen : public ui::Screen {
 public:
@@ -35,7 +33,7 @@ public:
 
     // Hero actions.
     void HeroAttack();
-    void CastBattleSpell(int spell);
+    void CastBattleSpell(Spell spell);
     void UseBattleItem(int slot);
 
     // The four effects: each gives its timer 50 ms unless it already runs.
@@ -48,6 +46,13 @@ public:
     // battleValues.ScreenFxStep, the picture shake in battleValues.PictureFxStep).
     int16_t WhiteFlashStep() const { return whiteFlashStep_; }
     int16_t RedFlashStep() const { return redFlashStep_; }
+
+    // The spells on the four lines of each page of the magic menu. The field spells (the
+    // return and the repel) are never offered in battle.
+    static constexpr std::array<std::array<Spell, 4>, 2> kMagicPages{{
+        {Spell::Cure, Spell::Cura, Spell::Curaga, Spell::Fire},
+        {Spell::Fira, Spell::Firaga, Spell::Meteor, Spell::Ultima},
+    }};
 
     // Message and menu lines 1..4.
     ui::Label& MessageLine(int line);

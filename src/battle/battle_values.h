@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "battle/battle_phase.h"
+
 namespace veldane {
 
 struct BattleValues {
-    int16_t Phase = 0;
+    BattlePhase Phase = BattlePhase::Commands;
     int16_t MenuPage = 0;
     int16_t Damage = 0;
     int16_t ScreenFxStep = 0;

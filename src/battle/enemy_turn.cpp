@@ -1,45 +1,14 @@
-// The monster's turn: after every hero action that sets Phase 1 the monster either
-// falls or strikes once.
+// The monster's turn: after every hero action that ends in HeroActed the monster
+// either falls or strikes once.
 
-#include <array>
-#include <cmath>
-#include <string_view>
+#include <string>
 
 #include "battle/battle_screen.h"
+#include "core/amounts.h"
+#include "core/catalogues.h"
 #include "core/rules.h"
 
 namespace veldane {
-
-namespace {
-
-enum class Effect { Shake, White, Red };
-
-struct SpecialAttack {
-    std::string_view text;  // follows the monster's name
-    Effect effect;
-    int32_t fixedDamage;    // 0: by the formula; else this, whatever the armour
-};
-
-// The special attack of each monster kind.
-constexpr std::array<SpecialAttack, 15> kSpecialAttacks{{
-    {"は粘液を飛ばした！", Effect::Shake, 0},    // 0 slimes
-    {"は炎をはいた！", Effect::Red, 0},          // 1 dragons
-    {"の急降下！", Effect::Shake, 0},            // 2 gargoyle, Belphegor
-    {"は槍を投げた！", Effect::Shake, 0},        // 3 goblins
-    {"はサンダーを唱えた！", Effect::White, 0},  // 4 mages
-    {"の噛みつき！", Effect::Shake, 0},          // 5 serpents
-    {"の怨霊攻撃！", Effect::Shake, 0},          // 6 shadows
-    {"はナイフで刺した！", Effect::Shake, 0},    // 7 thieves
-    {"は骨を投げた！", Effect::Shake, 0},        // 8 skeletons
-    {"のいてつく波動！", Effect::White, 50},     // 9 Diabolos
-    {"の波動砲！", Effect::White, 40},           // 10 Bahamut
-    {"の毒攻撃！", Effect::Shake, 0},            // 11 ogres
-    {"に喰われた！", Effect::Shake, 0},          // 12 demons
-    {"の地獄の炎！", Effect::Red, 20},           // 13 Ifrit
-    {"のパンチ攻撃！", Effect::Shake, 0},        // 14 golem
-}};
-
-}  // namespace
 
 void BattleScreen::EnemyTurn() {
     GameState& s = State();
@@ -48,25 +17,25 @@ void BattleScreen::EnemyTurn() {
     if (s.Enemy.HitPoints < 1) {
         Pic2.SetVisible(false);
         Label3.SetText(s.Enemy.Name + "を倒した！");
-        v.Phase = 14;
+        v.Phase = BattlePhase::MonsterFell;
         return;
     }
     const int32_t a = s.Enemy.Attack;
-    const int32_t bonus = static_cast<int32_t>(std::floor(a * game_.Rng().Next() / 2));
+    const int32_t bonus = BlowBonus(a, game_.Rng().Next());
     v.Damage = static_cast<int16_t>(BlowDamage(a, bonus, DefensePower(s)));
-    v.AttackStyle = static_cast<int16_t>(game_.Rng().Below(3));
+    v.AttackStyle = static_cast<int16_t>(game_.Rng().Below(kAttackStyleSpan));
 
     const int kind = s.Enemy.Kind;
-    if (v.AttackStyle != 2 || kind < 0 || kind >= static_cast<int>(kSpecialAttacks.size())) {
+    if (v.AttackStyle != kSpecialAttackStyle || kind < 0 || kind >= static_cast<int>(kSpecialAttacks.size())) {
         Label3.SetText(s.Enemy.Name + "の攻撃！");
         StartWindowShake();
     } else {
         const SpecialAttack& special = kSpecialAttacks[kind];
         Label3.SetText(s.Enemy.Name + std::string(special.text));
         switch (special.effect) {
-            case Effect::Shake: StartWindowShake(); break;
-            case Effect::White: StartWhiteFlash(); break;
-            case Effect::Red: StartRedFlash(); break;
+            case AttackEffect::Shake: StartWindowShake(); break;
+            case AttackEffect::WhiteFlash: StartWhiteFlash(); break;
+            case AttackEffect::RedFlash: StartRedFlash(); break;
         }
         if (special.fixedDamage != 0) v.Damage = static_cast<int16_t>(special.fixedDamage);
     }
@@ -74,14 +43,14 @@ void BattleScreen::EnemyTurn() {
     s.HP -= v.Damage;
     if (s.HP < 0) s.HP = 0;
     ShowHP();
-    v.Phase = s.HP == 0 ? 4 : 2;
+    v.Phase = s.HP == 0 ? BattlePhase::HeroFell : BattlePhase::MonsterStruck;
 }
 
 void BattleScreen::BackToCommands() {
     BattleValues& v = Values();
     Frame1.SetVisible(true);
     Shape2.SetVisible(true);
-    v.Phase = 0;
+    v.Phase = BattlePhase::Commands;
     Label1.SetText("コマンドを選択してください");
     ClearLines(2);
 }

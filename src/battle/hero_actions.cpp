@@ -1,10 +1,8 @@
 // The hero's turn: the command menu, the magic and item menus on the four message
 // lines, and what each action does.
 
-#include <array>
-#include <cmath>
-
 #include "battle/battle_screen.h"
+#include "core/amounts.h"
 #include "core/catalogues.h"
 #include "core/rules.h"
 #include "ui/keys.h"
@@ -21,10 +19,6 @@ constexpr int kCursorMagic = 480;
 constexpr int kCursorItem = 840;
 constexpr int kCursorFlee = 1200;
 constexpr int kCursorStep = 360;
-
-// The spells on the four lines of each page of the magic menu. The field spells 4 and
-// 5 are never offered in battle.
-constexpr std::array<std::array<int, 4>, 2> kMagicPages{{{1, 2, 3, 6}, {7, 8, 9, 10}}};
 
 }  // namespace
 
@@ -53,7 +47,7 @@ void BattleScreen::CarryOutCommand() {
             // The menu stays hidden until the monster's turn is over.
             Frame1.SetVisible(false);
             Shape2.SetVisible(false);
-            Values().Phase = 1;
+            Values().Phase = BattlePhase::HeroActed;
             HeroAttack();
             break;
         case kCursorMagic: OpenMagicMenu(); break;
@@ -67,29 +61,29 @@ void BattleScreen::HeroAttack() {
     GameState& s = State();
     BattleValues& v = Values();
     const int32_t p = AttackPower(s);
-    const int32_t bonus = static_cast<int32_t>(std::floor(p * game_.Rng().Next() / 2));
+    const int32_t bonus = BlowBonus(p, game_.Rng().Next());
     v.Damage = static_cast<int16_t>(BlowDamage(p, bonus, s.Enemy.Defense));
     StartPictureShake();
     Label1.SetText("あなたの攻撃！");
     Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
     s.Enemy.HitPoints -= v.Damage;  // may fall below 0
-    v.Phase = 1;
+    v.Phase = BattlePhase::HeroActed;
 }
 
 void BattleScreen::Flee() {
     BattleValues& v = Values();
-    v.FleeRoll = static_cast<int16_t>(game_.Rng().Below(5));
+    v.FleeRoll = static_cast<int16_t>(game_.Rng().Below(kFleeRollSpan));
     // A guardian or the final boss never lets the hero go.
-    if (State().Floor != 0) v.FleeRoll = 4;
-    if (v.FleeRoll < 3) {
+    if (State().Floor != 0) v.FleeRoll = kFleeRollCaught;
+    if (FleeSucceeds(v.FleeRoll)) {
         Label1.SetText("あなたは逃げ出した・・・");
         Label2.SetText("");
-        v.Phase = 3;
+        v.Phase = BattlePhase::FightOver;
         v.FleeRoll = 0;
     } else {
         Label1.SetText("あなたは逃げようとした！");
         Label2.SetText("しかし追いつかれてしまった！");
-        v.Phase = 1;
+        v.Phase = BattlePhase::HeroActed;
     }
 }
 
@@ -111,7 +105,7 @@ void BattleScreen::CancelSubMenu() {
     Label1.SetText("コマンドを選択してください");
     ClearLines(2);
     v.MenuPage = 0;
-    v.Phase = 0;
+    v.Phase = BattlePhase::Commands;
 }
 
 // ---- Magic menu ------------------------------------------------------------------
@@ -119,15 +113,15 @@ void BattleScreen::CancelSubMenu() {
 void BattleScreen::WriteMagicPage(int page) {
     const GameState& s = State();
     for (int line = 1; line <= 4; ++line) {
-        const SpellEntry& spell = s.SpellTable[kMagicPages[page][line - 1]];
+        const SpellEntry& spell = s.SpellTable[Number(kMagicPages[page][line - 1])];
         MessageLine(line).SetText(spell.Learned == 1 ? spell.Name : "");
     }
 }
 
 void BattleScreen::OpenMagicMenu() {
-    Mark(State().SpellTable[1].Learned == 1 ? 1 : 0);
+    Mark(State().SpellTable[Number(Spell::Cure)].Learned == 1 ? 1 : 0);
     WriteMagicPage(0);
-    Values().Phase = 12;
+    Values().Phase = BattlePhase::MagicMenu;
 }
 
 // Up in either sub-menu: line 1 of the second page turns back to the first page with the
@@ -171,8 +165,8 @@ void BattleScreen::MagicMenuKey(int vk) {
             break;
         case keys::kSpace: {
             const int page = v.MenuPage == 1 ? 1 : 0;
-            const int spell = kMagicPages[page][line - 1];
-            const SpellEntry& entry = s.SpellTable[spell];
+            const Spell spell = kMagicPages[page][line - 1];
+            const SpellEntry& entry = s.SpellTable[Number(spell)];
             // The mark goes first: casting writes the action's messages on the lines.
             MessageLine(line).SetBorder(false);
             if (entry.Learned == 1 && s.MP >= entry.MPCost) {
@@ -186,12 +180,13 @@ void BattleScreen::MagicMenuKey(int vk) {
     }
 }
 
-void BattleScreen::CastBattleSpell(int spell) {
+void BattleScreen::CastBattleSpell(Spell spell) {
     GameState& s = State();
     BattleValues& v = Values();
     Random& rng = game_.Rng();
     ClearLines(2);
-    Label1.SetText(s.SpellTable[spell].Name + "を唱えた！");
+    const SpellEntry& entry = s.SpellTable[Number(spell)];
+    Label1.SetText(entry.Name + "を唱えた！");
     StartWhiteFlash();  // every spell flashes, healing ones too
     const auto heal = [&](int32_t gain) {
         v.HPGain = gain;
@@ -206,20 +201,14 @@ void BattleScreen::CastBattleSpell(int spell) {
         Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
         s.Enemy.HitPoints -= v.Damage;  // the monster's defence does not count
     };
-    switch (spell) {
-        case 1: heal(25 + rng.Below(11)); break;
-        case 2: heal(70 + rng.Below(21)); break;
-        case 3: heal(500); break;
-        case 6: strike(15 + rng.Below(11)); break;
-        case 7: strike(50 + rng.Below(21)); break;
-        case 8: strike(100 + rng.Below(21)); break;
-        case 9: strike(200 + rng.Below(21)); break;
-        case 10: strike(500 + rng.Below(500)); break;
-        default: break;
+    if (auto gain = HealingOf(spell)) {
+        heal(gain->Draw(rng));
+    } else if (auto damage = DamageOf(spell)) {
+        strike(damage->Draw(rng));
     }
-    s.MP -= s.SpellTable[spell].MPCost;
+    s.MP -= entry.MPCost;
     ShowMP();
-    v.Phase = 1;
+    v.Phase = BattlePhase::HeroActed;
 }
 
 // ---- Item menu -------------------------------------------------------------------
@@ -237,7 +226,7 @@ void BattleScreen::WriteItemPage(int page) {
 void BattleScreen::OpenItemMenu() {
     Mark(State().Inventory[1].Held == 1 ? 1 : 0);
     WriteItemPage(0);
-    Values().Phase = 11;
+    Values().Phase = BattlePhase::ItemMenu;
 }
 
 void BattleScreen::ItemMenuKey(int vk) {
@@ -291,11 +280,11 @@ void BattleScreen::UseBattleItem(int slot) {
     ClearLines(2);
     Label1.SetText(ItemName(s, item) + "を使った！");
     bool usedUp = true;
-    int16_t nextPhase = 1;
+    BattlePhase nextPhase = BattlePhase::HeroActed;
     switch (item) {
         case kPotion:
         case kHiPotion:
-            v.HPGain = item == kPotion ? 40 + rng.Below(5) : 120 + rng.Below(11);
+            v.HPGain = (item == kPotion ? kPotionHeal : kHiPotionHeal).Draw(rng);
             s.HP += v.HPGain;
             if (s.HP > s.MaxHP) s.HP = s.MaxHP;
             Label2.SetText("ＨＰが" + std::to_string(v.HPGain) + "回復した");
@@ -303,7 +292,7 @@ void BattleScreen::UseBattleItem(int slot) {
             break;
         case kEther:
             // In battle the ether gives back the current MP plus 50.
-            v.MPGain = s.MP + 50;
+            v.MPGain = EtherGainInBattle(s.MP);
             s.MP += v.MPGain;
             if (s.MP > s.MaxMP) s.MP = s.MaxMP;
             Label2.SetText("ＭＰが" + std::to_string(v.MPGain) + "回復した");
@@ -314,7 +303,7 @@ void BattleScreen::UseBattleItem(int slot) {
                 Label2.SetText("しかし何も起こらなかった！");
             } else {
                 Label2.SetText("戦闘から逃げ出した！");
-                nextPhase = 3;
+                nextPhase = BattlePhase::FightOver;
             }
             break;
         case kElixir:
@@ -329,7 +318,7 @@ void BattleScreen::UseBattleItem(int slot) {
             usedUp = false;
             break;
         case kDragonTail:
-            v.Damage = static_cast<int16_t>(50 + rng.Below(11));
+            v.Damage = static_cast<int16_t>(kDragonTailDamage.Draw(rng));
             Label2.SetText(std::to_string(v.Damage) + "のダメージを与えた！");
             s.Enemy.HitPoints -= v.Damage;
             usedUp = false;
@@ -337,7 +326,7 @@ void BattleScreen::UseBattleItem(int slot) {
         default:
             // No such item: nothing happens and the menu stays.
             usedUp = false;
-            nextPhase = 11;
+            nextPhase = BattlePhase::ItemMenu;
             break;
     }
     if (usedUp) EmptySlot(s, slot);

@@ -35,7 +35,7 @@ extern const std::array<SpellDef, 11> kSpellTable;   // [1..10]
 extern const std::array<EquipmentDef, 5> kWeapons;
 extern const std::array<EquipmentDef, 5> kArmours;
 
-// Item numbers.
+// Item numbers (ItemId).
 enum Item : int32_t {
     kPotion = 1,
     kHiPotion = 2,
@@ -45,5 +45,63 @@ enum Item : int32_t {
     kKey = 6,
     kDragonTail = 7,
 };
+
+// Spell numbers, the index of each spell in SpellTable.
+enum class Spell : int32_t {
+    Cure = 1,     // ケアル
+    Cura = 2,     // ケアルラ
+    Curaga = 3,   // ケアルガ
+    Return = 4,   // リレミト: back to the town, outside battle
+    Repel = 5,    // トヘロス: no random battles, outside battle
+    Fire = 6,     // ファイア
+    Fira = 7,     // ファイラ
+    Firaga = 8,   // ファイガ
+    Meteor = 9,   // メテオ
+    Ultima = 10,  // アルテマ
+};
+constexpr int Number(Spell spell) { return static_cast<int>(spell); }
+
+// What a monster does when it uses its special attack, by its Kind (0..14).
+enum class AttackEffect { Shake, WhiteFlash, RedFlash };
+struct SpecialAttack {
+    std::string_view text;  // follows the monster's name
+    AttackEffect effect;
+    int32_t fixedDamage;    // 0: by the blow formula; else this, whatever the armour
+};
+inline constexpr std::array<SpecialAttack, 15> kSpecialAttacks{{
+    {"は粘液を飛ばした！", AttackEffect::Shake, 0},         // 0 slimes
+    {"は炎をはいた！", AttackEffect::RedFlash, 0},          // 1 dragons
+    {"の急降下！", AttackEffect::Shake, 0},                 // 2 gargoyle, Belphegor
+    {"は槍を投げた！", AttackEffect::Shake, 0},             // 3 goblins
+    {"はサンダーを唱えた！", AttackEffect::WhiteFlash, 0},  // 4 mages
+    {"の噛みつき！", AttackEffect::Shake, 0},               // 5 serpents
+    {"の怨霊攻撃！", AttackEffect::Shake, 0},               // 6 shadows
+    {"はナイフで刺した！", AttackEffect::Shake, 0},         // 7 thieves
+    {"は骨を投げた！", AttackEffect::Shake, 0},             // 8 skeletons
+    {"のいてつく波動！", AttackEffect::WhiteFlash, 50},     // 9 Diabolos
+    {"の波動砲！", AttackEffect::WhiteFlash, 40},           // 10 Bahamut
+    {"の毒攻撃！", AttackEffect::Shake, 0},                 // 11 ogres
+    {"に喰われた！", AttackEffect::Shake, 0},               // 12 demons
+    {"の地獄の炎！", AttackEffect::RedFlash, 20},           // 13 Ifrit
+    {"のパンチ攻撃！", AttackEffect::Shake, 0},             // 14 golem
+}};
+
+// The weapon and armour shop's goods, rows 1 to 4. A piece is known by its power; its
+// name is the one kWeapons or kArmours gives that power.
+struct ShopEquipment {
+    bool weapon;
+    int32_t power;
+    int32_t price;
+};
+inline constexpr std::array<ShopEquipment, 4> kShopEquipment{{
+    {true, 10, 100},    // ブロードソード
+    {true, 30, 1000},   // ミスリルソード
+    {false, 8, 150},    // ブロードアーマー
+    {false, 20, 1200},  // ミスリルアーマー
+}};
+// The item shop's goods, rows 1 to 4; names and prices come from the item catalogue.
+inline constexpr std::array<int32_t, 4> kShopItems{kPotion, kHiPotion, kEther, kWarpDoor};
+// A night at the inn.
+inline constexpr int32_t kInnPrice = 10;
 
 }  // namespace veldane

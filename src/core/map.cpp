@@ -80,6 +80,11 @@ void OverwriteAt(std::string& row, std::string_view text, int p) {
     row.append(tail);
 }
 
+void ClearCell(GameState& state, int x, int y) {
+    if (y < 1 || y > kMapSize || x < 1) return;
+    OverwriteAt(state.MapLines[y], kTileCodes.substr(kFloor, 1), x);
+}
+
 bool BlocksMovement(int16_t code) {
     switch (code) {
         case kWeaponSign: case kWall: case kCounter: case kTownsperson: case kBarrel:

@@ -60,6 +60,10 @@ int16_t TileAt(const GameState& state, int x, int y);
 // p - 1 gets text appended at its end.
 void OverwriteAt(std::string& row, std::string_view text, int p);
 
+// Turns cell (x, y) into plain floor (tile code 3): an opened chest, door or wall, a
+// beaten guardian. A cell outside the map changes nothing.
+void ClearCell(GameState& state, int x, int y);
+
 // Does the hero stop at this code? (walls, counters, signs, people, barrels, doors, beds, the king)
 bool BlocksMovement(int16_t code);
 

@@ -2,6 +2,7 @@
 
 #include "core/catalogues.h"
 #include "core/map.h"
+#include "core/world.h"
 
 namespace veldane {
 
@@ -24,8 +25,7 @@ void NewGame(GameState& s, Random& random, uint64_t seed, const std::filesystem:
     ReadMapFile(s, mapFile);
     s.ViewX = kStartViewX;
     s.ViewY = kStartViewY;
-    s.Hero().X = kStartX;
-    s.Hero().Y = kStartY;
+    PutHero(s, kStartCell);
     s.WeaponPower = 3;
     s.ArmorPower = 2;
     s.Level = 1;

@@ -15,9 +15,7 @@ void NewGame(GameState& state, Random& random, uint64_t seed, const std::filesys
 // The catalogues alone (used by NewGame).
 void FillCatalogues(GameState& state);
 
-// Hero start cell, view origin and places the game sends him to.
-constexpr int kStartX = 14, kStartY = 8;
+// The view origin of a new game: the start cell (kStartCell) in the middle of the view.
 constexpr int kStartViewX = 11, kStartViewY = 5;
-constexpr int kWakeX = 14, kWakeY = 4;  // where a fallen hero wakes
 
 }  // namespace veldane

@@ -4,44 +4,13 @@
 #include "field/field_screen.h"
 
 #include <algorithm>
-#include <array>
 
 #include "battle/battle_screen.h"
+#include "core/world.h"
 
 namespace veldane {
 
 namespace {
-
-// The dungeon's areas each have five monsters of their own: the row of the first one,
-// less one, by the hero's place.
-int MonsterBandOffset(int x, int y) {
-    if (y > 61 && y < 88) return 5;
-    if (y > 91 && y < 111) return 10;
-    if (y > 114 && x < 8) return 20;
-    if (y > 114) return 15;
-    return 0;
-}
-
-struct Stairs {
-    int fromX, fromY;
-    int toX, toY;
-    const char* music;  // the music that starts, or none
-    int opens;          // the FloorOpen entry set on arrival, or 0
-};
-
-// Each staircase leads to the staircase back.
-constexpr std::array<Stairs, 10> kStairs{{
-    {14, 16, 14, 46, "sound\\dungeon", 0},  // town down to B1F
-    {14, 46, 14, 16, "sound\\machi", 0},    // B1F up to the town
-    {25, 57, 25, 87, nullptr, 1},           // B1F down to B2F
-    {25, 87, 25, 57, nullptr, 0},
-    {4, 76, 4, 106, nullptr, 2},            // B2F down to B3F
-    {4, 106, 4, 76, nullptr, 0},
-    {14, 107, 14, 124, nullptr, 3},         // B3F down to B4F
-    {14, 124, 14, 107, nullptr, 0},
-    {19, 119, 5, 130, nullptr, 4},          // B4F down to B5F
-    {5, 130, 19, 119, nullptr, 0},
-}};
 
 // Farthest view origin that still shows seven cells of the map.
 constexpr int kLastViewOrigin = kMapSize - 6;
@@ -56,11 +25,11 @@ void FieldScreen::DungeonStep() {
     s.EncounterRoll = random.Below(14);
     if (s.Level == 1) {
         // A beginner meets slimes only, wherever he walks.
-        s.Enemy = s.MonsterTable[1];
+        s.Enemy = s.MonsterTable[kBeginnersMonster];
         return;
     }
     int16_t& monsterNo = game_.fieldValues.MonsterNo;
-    monsterNo = static_cast<int16_t>(1 + random.Below(5));
+    monsterNo = static_cast<int16_t>(1 + random.Below(kMonstersPerFloor));
     monsterNo = static_cast<int16_t>(monsterNo + MonsterBandOffset(s.Hero().X, s.Hero().Y));
     s.Enemy = s.MonsterTable[monsterNo];
 }
@@ -68,15 +37,12 @@ void FieldScreen::DungeonStep() {
 void FieldScreen::StairsEvent() {
     GameState& s = game_.State();
     s.EncounterRoll = 0;
-    Actor& hero = s.Hero();
-    auto it = std::find_if(kStairs.begin(), kStairs.end(),
-                           [&](const Stairs& st) { return st.fromX == hero.X && st.fromY == hero.Y; });
-    const bool listed = it != kStairs.end();
+    const std::optional<StairsStep> stairs = StairsAt(HeroCell(s));
+    const bool listed = stairs.has_value();
     if (listed) {
-        hero.X = static_cast<int16_t>(it->toX);
-        hero.Y = static_cast<int16_t>(it->toY);
-        if (it->music) game_.PlaySound(it->music, false);
-        if (it->opens) s.FloorOpen[it->opens] = 1;
+        PutHero(s, stairs->to);
+        if (!stairs->music.empty()) game_.PlaySound(stairs->music, false);
+        if (stairs->opens) s.FloorOpen[stairs->opens] = 1;
     }
     s.NoEncounter = 0;
     CentreView();

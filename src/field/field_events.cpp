@@ -4,118 +4,19 @@
 
 #include "field/field_screen.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include <string>
 
+#include "core/amounts.h"
 #include "core/map.h"
 #include "core/rules.h"
+#include "core/world.h"
 
 namespace veldane {
-
-namespace {
-
-struct Place {
-    int x, y;
-    bool Is(const Actor& a) const { return a.X == x && a.Y == y; }
-};
-
-template <class Row, size_t N>
-const Row* RowAt(const std::array<Row, N>& table, const Actor& hero) {
-    auto it = std::find_if(table.begin(), table.end(), [&](const Row& r) { return r.at.Is(hero); });
-    return it == table.end() ? nullptr : &*it;
-}
-
-// Chests that hold a weapon or an armour: worn at once, no slot needed.
-struct EquipmentChest {
-    Place at;
-    const char* text;
-    int32_t weaponPower;  // 0: not a weapon
-    int32_t armorPower;   // 0: not an armour
-};
-constexpr std::array<EquipmentChest, 4> kEquipmentChests{{
-    {{4, 7}, "エクスカリバーを手に入れた！", 55, 0},
-    {{6, 7}, "聖騎士の鎧を手に入れた！", 0, 70},
-    {{22, 7}, "ラグナロクを手に入れた！", 99, 0},
-    {{24, 7}, "デモンズアーマーを手に入れた！", 0, 45},
-}};
-
-constexpr int32_t kKeyItem = 6;
-constexpr int32_t kDragonTailItem = 7;
-
-// Chests that hold an item for the inventory.
-struct ItemChest {
-    Place at;
-    const char* text;
-    int32_t item;
-};
-constexpr std::array<ItemChest, 9> kItemChests{{
-    {{2, 33}, "ポーションを手に入れた！", 1},
-    {{3, 52}, "ポーションを手に入れた！", 1},
-    {{13, 68}, "ハイポーションを手に入れた！", 2},
-    {{2, 79}, "どこでもドアを手に入れた！", 4},
-    {{16, 92}, "ドラゴンのしっぽを手に入れた！", kDragonTailItem},
-    {{4, 110}, "エーテルを手に入れた！", 3},
-    {{24, 121}, "エーテルを手に入れた！", 3},
-    {{20, 126}, "エリクサーを手に入れた！", 5},
-    {{2, 118}, "カギを手に入れた！", kKeyItem},
-}};
-
-// Townspeople who say one line when the hero steps up to them.
-struct Speaker {
-    Place at;
-    const char* text;
-    int ms;
-};
-constexpr std::array<Speaker, 7> kSpeakers{{
-    {{13, 26}, "こんにちは！", 2000},
-    {{14, 27}, "こんにちは！", 2000},
-    {{18, 26}, "ここはどこ？私は誰？・・・", 2000},
-    {{17, 27}, "ここはどこ？私は誰？・・・", 2000},
-    {{24, 25}, "主人公のパーティは一人だから教会は失敗だったかな・・・", 3000},
-    {{25, 18}, "なんでも分からないことがあったら聞いてくれよな。", 3000},
-    {{24, 17}, "なんでも分からないことがあったら聞いてくれよな。", 3000},
-}};
-
-struct Shop {
-    Place at;
-    int32_t kind;  // ShopKind: 0 weapons and armour, 1 items, 2 the inn
-};
-constexpr std::array<Shop, 3> kShops{{{{3, 25}, 0}, {{8, 25}, 1}, {{3, 18}, 2}}};
-
-constexpr Place kSwitch{19, 92};
-constexpr std::array<Place, 2> kKeyDoors{{{5, 11}, {23, 11}}};
-constexpr Place kQuestGiver{22, 15};
-constexpr std::array<Place, 2> kDrunkard{{{20, 18}, {21, 20}}};
-
-// The guardian of each floor, B1F..B5F; Floor names the fight.
-struct Guardian {
-    Place at;
-    int32_t floor;
-};
-constexpr std::array<Guardian, 5> kGuardians{{
-    {{25, 55}, 1}, {{3, 75}, 2}, {{14, 105}, 3}, {{14, 118}, 4}, {{4, 121}, 5},
-}};
-constexpr int32_t kFinalBossFloor = 6;
-// A fixed battle fights monster row Floor + 25.
-constexpr int32_t kFixedBattleRow = 25;
-
-bool AnyIs(const auto& places, const Actor& hero) {
-    return std::any_of(places.begin(), places.end(), [&](const Place& p) { return p.Is(hero); });
-}
-
-}  // namespace
 
 int FieldScreen::Ask(const std::string& text, const std::string& title) {
     GameState& s = game_.State();
     s.Answer = static_cast<int16_t>(game_.App().MsgBox(text, title));
     return s.Answer;
-}
-
-void FieldScreen::ClearCell(int x, int y) {
-    GameState& s = game_.State();
-    if (y < 1 || y > kMapSize || x < 1) return;
-    OverwriteAt(s.MapLines[y], "3", x);
 }
 
 // A closed chest: asked first; equipment is worn at once, an item needs a free slot.
@@ -126,8 +27,8 @@ void FieldScreen::ChestEvent() {
     s.EncounterRoll = 0;
     if (Ask("宝箱がある。取りますか？", "宝箱") != ui::kOk) return;
 
-    if (const EquipmentChest* chest = RowAt(kEquipmentChests, hero)) {
-        lblStatus.SetText(chest->text);
+    if (const EquipmentChest* chest = EquipmentChestAt(HeroCell(s))) {
+        lblStatus.SetText(std::string(chest->text));
         if (chest->weaponPower) {
             s.WeaponPower = chest->weaponPower;
             ShowWeaponName();
@@ -143,24 +44,24 @@ void FieldScreen::ChestEvent() {
         }
         TakeChestItem();
     }
-    ClearCell(hero.X, hero.Y);
+    ClearCell(s, hero.X, hero.Y);
 }
 
 void FieldScreen::TakeChestItem() {
     GameState& s = game_.State();
-    const ItemChest* chest = RowAt(kItemChests, s.Hero());
+    const ItemChest* chest = ItemChestAt(HeroCell(s));
     if (!chest) {
         // A chest the map holds at no known place: empty, so that no slot ever holds
         // an item outside the catalogue.
         ShowMessage("宝箱は空っぽだった。", 3000);
         return;
     }
-    lblStatus.SetText(chest->text);
-    if (chest->item == kDragonTailItem) {
-        s.Strength += 15;
-        s.Stamina += 15;
+    lblStatus.SetText(std::string(chest->text));
+    if (chest->item == kDragonTail) {
+        s.Strength += kDragonTailBoost;
+        s.Stamina += kDragonTailBoost;
         Ask("ドラゴンのしっぽを手に入れた！力と体力がそれぞれ15ポイントずつ上がった！", "ドラゴンのしっぽ");
-    } else if (chest->item == kKeyItem) {
+    } else if (chest->item == kKey) {
         game_.fieldValues.KeyHeld = 1;
     }
     Tmr1.SetInterval(3000);
@@ -171,18 +72,18 @@ void FieldScreen::TakeChestItem() {
 }
 
 void FieldScreen::PositionEvent() {
-    const Actor& hero = game_.State().Hero();
-    if (kSwitch.Is(hero)) {
+    const Cell here = HeroCell(game_.State());
+    if (here == kSwitch) {
         SwitchEvent();
-    } else if (AnyIs(kKeyDoors, hero)) {
+    } else if (IsKeyDoor(here)) {
         KeyDoorEvent();
-    } else if (const Shop* shop = RowAt(kShops, hero)) {
+    } else if (const ShopPlace* shop = ShopAt(here)) {
         OpenShop(shop->kind);
-    } else if (const Speaker* speaker = RowAt(kSpeakers, hero)) {
-        ShowMessage(speaker->text, speaker->ms);
-    } else if (kQuestGiver.Is(hero)) {
+    } else if (const Speaker* speaker = SpeakerAt(here)) {
+        ShowMessage(std::string(speaker->text), speaker->ms);
+    } else if (here == kQuestGiver) {
         QuestGiverEvent();
-    } else if (AnyIs(kDrunkard, hero)) {
+    } else if (IsDrunkard(here)) {
         DrunkardEvent();
     }
 }
@@ -190,9 +91,8 @@ void FieldScreen::PositionEvent() {
 // Opens the wall to the left of the switch. It leaves the battle roll alone, so a
 // random battle may follow on the same step.
 void FieldScreen::SwitchEvent() {
-    const Actor& hero = game_.State().Hero();
     if (Ask("スイッチがある。押しますか？", "スイッチ") != ui::kOk) return;
-    ClearCell(hero.X - 1, hero.Y);
+    ClearCell(game_.State(), kSwitchWall.x, kSwitchWall.y);
     DrawView();
 }
 
@@ -203,10 +103,11 @@ void FieldScreen::KeyDoorEvent() {
     if (v.KeyHeld != 1) return;
     if (Ask("カギを使いますか？", "カギイベント") != ui::kOk) return;
     for (int i = 1; i <= kSlots; ++i)
-        if (s.Inventory[i].ItemId == kKeyItem) EmptySlot(s, i);
+        if (s.Inventory[i].ItemId == kKey) EmptySlot(s, i);
     CompactInventory(s);
     v.KeyHeld = 0;
-    ClearCell(s.Hero().X, s.Hero().Y - 1);
+    const Cell door = DoorAbove(HeroCell(s));
+    ClearCell(s, door.x, door.y);
     DrawView();
 }
 
@@ -243,8 +144,8 @@ void FieldScreen::DrunkardEvent() {
 void FieldScreen::GuardianEvent() {
     GameState& s = game_.State();
     s.EncounterRoll = 0;
-    if (const Guardian* g = RowAt(kGuardians, s.Hero())) s.Floor = g->floor;
-    s.Enemy = s.MonsterTable[s.Floor + kFixedBattleRow];
+    if (const Guardian* g = GuardianAt(HeroCell(s))) s.Floor = g->floor;
+    s.Enemy = s.MonsterTable[FixedBattleRow(s.Floor)];
     StartBattle();
 }
 
@@ -252,7 +153,7 @@ void FieldScreen::FinalBossEvent() {
     GameState& s = game_.State();
     s.EncounterRoll = 0;
     s.Floor = kFinalBossFloor;
-    s.Enemy = s.MonsterTable[kFinalBossFloor + kFixedBattleRow];
+    s.Enemy = s.MonsterTable[FixedBattleRow(kFinalBossFloor)];
     StartBattle();
 }
 

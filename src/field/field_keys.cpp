@@ -2,15 +2,11 @@
 // every step runs the same ten steps in the same order.
 
 #include "core/map.h"
+#include "core/world.h"
 #include "field/field_screen.h"
 #include "ui/keys.h"
 
 namespace veldane {
-
-namespace {
-// Rows 1..31 are the town; random battles happen only below them.
-constexpr int kLastTownRow = 31;
-}  // namespace
 
 void FieldScreen::OnKeyDown(int vk) {
     GameState& s = game_.State();

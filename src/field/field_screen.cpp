@@ -3,6 +3,7 @@
 #include "core/map.h"
 #include "core/new_game.h"
 #include "core/rules.h"
+#include "core/sounds.h"
 #include "ui/keys.h"
 
 namespace veldane {
@@ -19,6 +20,7 @@ FieldScreen::FieldScreen(Game& game)
           lblStatus.SetText("");
           Tmr1.SetInterval(0);
       }),
+      tmrSave(*this, [this] { game_.KeepProgress(); }),
       game_(game) {
     SetCaption("Role Playing Game");
     SetBackColor(ui::colours::kLightGrey);
@@ -42,7 +44,7 @@ void FieldScreen::OnLoad() {
     lblMP.SetText(std::to_string(s.MP));
     lblMoney.SetText(std::to_string(s.Gil));
     ShowMessage("今、新たな冒険が始まろうとしていた ...", 3000);
-    game_.PlaySound("sound\\machi", false);
+    game_.PlaySound(kTownMusic, false);
     DrawView();
     CentreOnDesktop();
 }

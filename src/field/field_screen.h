@@ -63,6 +63,8 @@ public:
     ui::Label lblMoney{*this, 4320, 1680, 1695, 255};
     ui::Label lblStatus{*this, 3720, 2160, 2415, 1155};
     ui::Timer Tmr1;
+    // Writes the save now and then while the field is up (runs only when saves are kept).
+    ui::Timer tmrSave;
 
 private:
     // Key press (field_keys.cpp): an arrow moves the hero one cell, "B" opens the status
@@ -88,8 +90,6 @@ private:
     void DrunkardEvent();
     void GuardianEvent();
     void FinalBossEvent();
-    // Turns cell (x, y) into plain floor.
-    void ClearCell(int x, int y);
     // An OK/Cancel box; its answer is kept in Answer and returned.
     int Ask(const std::string& text, const std::string& title);
 

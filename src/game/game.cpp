@@ -4,6 +4,7 @@
 #include "battle/battle_values.h"
 #include "field/field_screen.h"
 #include "field/field_values.h"
+#include "game/save_keeper.h"
 #include "screens/about_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/howto_screen.h"
@@ -43,7 +44,22 @@ Game::~Game() {
 void Game::PlaySound(std::string_view name, bool playOnce) { sound_.Play(name, playOnce); }
 void Game::StopSound() { sound_.Stop(); }
 
-void Game::Start() { ShowField(); }
+void Game::UseSaves(SaveStore& store, bool freshStart) {
+    saves_ = std::make_unique<SaveKeeper>(*this, store, freshStart);
+}
+
+void Game::KeepProgress() {
+    if (saves_) saves_->Tick();
+}
+
+void Game::SaveProgress() {
+    if (saves_) saves_->Closing();
+}
+
+void Game::Start() {
+    ShowField();
+    if (saves_) saves_->Begin();
+}
 
 FieldScreen* Game::Field() const { return app_.Find<FieldScreen>(); }
 BattleScreen* Game::Battle() const { return app_.Find<BattleScreen>(); }
@@ -67,16 +83,37 @@ S& ShowOrOpen(Game& game, ui::App& app) {
 }
 }  // namespace
 
-FieldScreen& Game::ShowField() { return ShowOrOpen<FieldScreen>(*this, app_); }
-BattleScreen& Game::ShowBattle() { return ShowOrOpen<BattleScreen>(*this, app_); }
-StatusScreen& Game::ShowStatus() { return ShowOrOpen<StatusScreen>(*this, app_); }
-ShopScreen& Game::ShowShop() { return ShowOrOpen<ShopScreen>(*this, app_); }
+FieldScreen& Game::ShowField() {
+    FieldScreen* field = Field();
+    const bool back = field && app_.MainScreen() != field;
+    FieldScreen& shown = ShowOrOpen<FieldScreen>(*this, app_);
+    if (back && saves_) saves_->FieldBack();
+    return shown;
+}
+
+// The field's state as it hands over to a full screen is what a close from there saves.
+BattleScreen& Game::ShowBattle() {
+    if (saves_) saves_->FieldHandsOver();
+    return ShowOrOpen<BattleScreen>(*this, app_);
+}
+StatusScreen& Game::ShowStatus() {
+    if (saves_) saves_->FieldHandsOver();
+    return ShowOrOpen<StatusScreen>(*this, app_);
+}
+ShopScreen& Game::ShowShop() {
+    if (saves_) saves_->FieldHandsOver();
+    return ShowOrOpen<ShopScreen>(*this, app_);
+}
 WarpDoorScreen& Game::ShowWarpDoor() { return ShowOrOpen<WarpDoorScreen>(*this, app_); }
-EndingScreen& Game::ShowEnding() { return ShowOrOpen<EndingScreen>(*this, app_); }
+EndingScreen& Game::ShowEnding() {
+    if (saves_) saves_->Finished();
+    return ShowOrOpen<EndingScreen>(*this, app_);
+}
 HowToScreen& Game::ShowHowTo() { return ShowOrOpen<HowToScreen>(*this, app_); }
 AboutScreen& Game::ShowAbout() { return ShowOrOpen<AboutScreen>(*this, app_); }
 
 void Game::EndProgram() {
+    SaveProgress();
     app_.CloseAll();
     // The field's unload step stops the sound; stop it here too for the screens
     // that close without the field (the ending).

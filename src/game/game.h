@@ -30,6 +30,8 @@ class FieldPanel;
 struct FieldValues;
 struct BattleValues;
 struct StatusValues;
+class SaveStore;
+class SaveKeeper;
 
 // What the game uses and does not own: the program passes the platform's, the headless
 // game its own stand-ins. Each must outlive the Game.
@@ -71,6 +73,15 @@ public:
     void PlaySound(std::string_view name, bool playOnce);
     void StopSound();
 
+    // Keeps the player's progress in store from the next Start on: the game offers to
+    // continue the last save (freshStart: starts anew and keeps that save aside). The
+    // store must outlive the Game.
+    void UseSaves(SaveStore& store, bool freshStart);
+    // The field's save timer.
+    void KeepProgress();
+    // Writes the save now, as a close request does (nothing when saves are not kept).
+    void SaveProgress();
+
     // Opens the field screen, the program's main window; its load step starts the game.
     void Start();
 
@@ -109,6 +120,7 @@ private:
     uint64_t seed_;
     GameState state_;
     Random random_;
+    std::unique_ptr<SaveKeeper> saves_;
 };
 
 }  // namespace veldane

@@ -50,6 +50,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!flag(r.options.version)) return r;
         } else if (arg == "--mute") {
             if (!flag(r.options.mute)) return r;
+        } else if (arg == "--new-game") {
+            if (!flag(r.options.newGame)) return r;
         } else if (arg == "--quit-after-first-frame") {
             if (!flag(r.options.quitAfterFirstFrame)) return r;
         } else if (arg == "--seed") {
@@ -89,7 +91,10 @@ std::string Usage() {
            "Options:\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n"
+           "  --new-game        start a new adventure without asking; the last one's save is\n"
+           "                    kept aside in the save folder\n"
            "  --seed N          play the same game again: the random numbers follow seed N\n"
+           "                    (always a new game; it neither reads nor writes the save)\n"
            "  --scale N         draw every window N times its size (1 to 8; default: the\n"
            "                    largest that fits the screen)\n"
            "  --mute            play no sound\n"

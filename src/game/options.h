@@ -16,6 +16,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool quitAfterFirstFrame = false;
+    bool newGame = false;  // start afresh, keeping the last save aside
 };
 
 struct ParseResult {

@@ -1,5 +1,7 @@
 #include "screens/ending_screen.h"
 
+#include "core/sounds.h"
+
 namespace veldane {
 
 namespace {
@@ -30,7 +32,7 @@ void EndingScreen::OnLoad() {
     // The main window stays where the game was played: the field is centred as well.
     CentreOnDesktop();
     Timer1.SetInterval(kShowMs);
-    game_.PlaySound("sound\\machi", false);
+    game_.PlaySound(kTownMusic, false);
 }
 
 }  // namespace veldane

@@ -1,7 +1,6 @@
 #include "screens/warp_door_screen.h"
 
-#include <array>
-
+#include "core/world.h"
 #include "field/field_screen.h"
 #include "ui/keys.h"
 
@@ -9,22 +8,9 @@ namespace veldane {
 
 namespace {
 const ui::Font kWarpFont{ui::FontFace::PGothic, 12, true};
-
-struct Destination {
-    int top;        // cursor top beside its label
-    int floorOpen;  // FloorOpen index that must be 1, or 0 for always open
-    int x, y;       // where the hero lands: the cell the stairs lead to
-    const char* music;
-};
-
-constexpr std::array<Destination, 6> kDestinations = {{
-    {720, 0, 14, 16, "sound\\machi"},     // 町: the town's stairs down
-    {1080, 0, 14, 46, "sound\\dungeon"},  // B1F
-    {1440, 1, 25, 87, "sound\\dungeon"},  // B2F
-    {1800, 2, 4, 106, "sound\\dungeon"},  // B3F
-    {2160, 3, 14, 124, "sound\\dungeon"}, // B4F
-    {2520, 4, 5, 130, "sound\\dungeon"},  // B5F
-}};
+// One cursor row for each destination.
+static_assert(WarpDoorScreen::kFirstRow + (kWarpDestinations.size() - 1) * WarpDoorScreen::kRowStep ==
+              WarpDoorScreen::kLastRow);
 }  // namespace
 
 WarpDoorScreen::WarpDoorScreen(Game& game) : ui::Screen(game.App(), ui::WindowKind::Main), game_(game) {
@@ -42,7 +28,6 @@ WarpDoorScreen::WarpDoorScreen(Game& game) : ui::Screen(game.App(), ui::WindowKi
 void WarpDoorScreen::OnLoad() {
     SetSize(2790, 3000);
     pic1.SetTop(kFirstRow);
-    JumpDone = 0;
     CentreOnDesktop();
 }
 
@@ -66,21 +51,18 @@ void WarpDoorScreen::OnKeyDown(int vk) {
 
 void WarpDoorScreen::ChooseDestination() {
     GameState& s = game_.State();
-    for (const Destination& d : kDestinations) {
-        if (d.top != pic1.Top()) continue;
-        if (d.floorOpen == 0 || s.FloorOpen[d.floorOpen] == 1) {
-            s.Hero().X = static_cast<int16_t>(d.x);
-            s.Hero().Y = static_cast<int16_t>(d.y);
-            game_.PlaySound(d.music, false);
-            JumpDone = 1;
-        } else {
-            s.Answer = static_cast<int16_t>(game_.App().MsgBox("まだその階には行けません！", "どこでもドア"));
-        }
-        break;
+    // The destination rows lie kRowStep apart from kFirstRow, in the order of the table.
+    const int offset = pic1.Top() - kFirstRow;
+    const size_t row = static_cast<size_t>(offset / kRowStep);
+    if (offset < 0 || offset % kRowStep != 0 || row >= kWarpDestinations.size()) return;
+    const WarpDestination& d = kWarpDestinations[row];
+    if (d.floorOpen != 0 && s.FloorOpen[d.floorOpen] != 1) {
+        s.Answer = static_cast<int16_t>(game_.App().MsgBox("まだその階には行けません！", "どこでもドア"));
+        return;
     }
-    if (JumpDone != 1) return;
+    PutHero(s, d.to);
+    game_.PlaySound(d.music, false);
 
-    JumpDone = 0;
     s.NoEncounter = 0;
     if (FieldScreen* field = game_.Field()) {
         field->CentreView();

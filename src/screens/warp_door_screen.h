@@ -3,8 +3,6 @@
 // screen, it takes the hero to the town or to the entrance of a floor already reached
 // by the stairs. Neither the field nor the status screen is shown while it is up.
 
-#include <cstdint>
-
 #include "game/game.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
@@ -36,7 +34,6 @@ private:
     void ChooseDestination();
 
     Game& game_;
-    int16_t JumpDone = 0;  // 1 between accepting a destination and leaving the screen
 };
 
 }  // namespace veldane

@@ -17,27 +17,9 @@ const ui::Font kShopFont{ui::FontFace::PGothic, 12, true};
 const char* const kNotEnoughGil = "ギルが足りないようですが・・・";
 const char* const kCannotCarry = "もう持てないようですが・・・";
 const char* const kThankYou = "毎度あり！";
-constexpr int32_t kInnPrice = 10;
 constexpr int kInnStayMs = 1000;
 
-// The weapon and armour shop's goods, rows 1 to 4. A piece is known by its power;
-// its name is the one the catalogue gives that power.
-struct Equipment {
-    bool weapon;
-    int32_t power;
-    int32_t price;
-};
-constexpr std::array<Equipment, 4> kEquipment{{
-    {true, 10, 100},    // ブロードソード
-    {true, 30, 1000},   // ミスリルソード
-    {false, 8, 150},    // ブロードアーマー
-    {false, 20, 1200},  // ミスリルアーマー
-}};
-
-// The item shop's goods, rows 1 to 4; names and prices come from the item catalogue.
-constexpr std::array<int32_t, 4> kShopItems{kPotion, kHiPotion, kEther, kWarpDoor};
-
-std::string EquipmentName(const Equipment& e) {
+std::string EquipmentName(const ShopEquipment& e) {
     auto name = e.weapon ? WeaponName(e.power) : ArmorName(e.power);
     return std::string(name.value_or(""));
 }
@@ -49,7 +31,7 @@ ShopScreen::ShopScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Main),
       Tmr1(*this, [this] {
           // The night is over: back to the field.
-          innResting_ = 0;
+          innResting_ = false;
           Leave();
       }),
       game_(game) {
@@ -83,7 +65,7 @@ void ShopScreen::OnLoad() {
     shopGil_ = s.Gil;
     ShowShopGil();
     Pic1.SetTop(kFirstRow);
-    innResting_ = 0;
+    innResting_ = false;
     CentreOnDesktop();
 }
 
@@ -96,9 +78,9 @@ void ShopScreen::FillWeaponShop() {
     lb7.SetText("現在の装備");
     ui::Label* goods[] = {&lb2, &lb3, &lb5, &lb6};
     ui::Label* prices[] = {&Label1, &Label2, &Label4, &Label5};
-    for (size_t i = 0; i < kEquipment.size(); ++i) {
-        goods[i]->SetText(EquipmentName(kEquipment[i]));
-        prices[i]->SetText(PriceText(kEquipment[i].price));
+    for (size_t i = 0; i < kShopEquipment.size(); ++i) {
+        goods[i]->SetText(EquipmentName(kShopEquipment[i]));
+        prices[i]->SetText(PriceText(kShopEquipment[i].price));
     }
     Label3.SetText("店を出る");
 }
@@ -173,7 +155,7 @@ void ShopScreen::BuyEquipment(int row) {
         return;
     }
     if (row < 1 || row > 4) return;
-    const Equipment& e = kEquipment[static_cast<size_t>(row - 1)];
+    const ShopEquipment& e = kShopEquipment[static_cast<size_t>(row - 1)];
     if (shopGil_ < e.price) {
         lb1.SetText(kNotEnoughGil);
         return;
@@ -227,7 +209,7 @@ void ShopScreen::BuyItem(int32_t item) {
 }
 
 void ShopScreen::ChooseAtInn() {
-    if (innResting_ == 1) return;
+    if (innResting_) return;
     if (Pic1.Top() == kInnLastRow) {
         // "やめとく": nothing was paid.
         Leave();
@@ -253,7 +235,7 @@ void ShopScreen::StayAtInn() {
     // The stay is paid at once, so leaving early with "V" keeps both the rest and the bill.
     s.Gil = shopGil_;
     Tmr1.SetInterval(kInnStayMs);
-    innResting_ = 1;
+    innResting_ = true;
     lb1.SetText("ごゆっくりお休みください・・・");
     // Only the message and the arrow stay on the screen for the night.
     for (ui::Label* l : {&lb2, &lb3, &Label11, &Label6, &Label12, &Label8, &Label9, &Label7, &Label10})

@@ -27,7 +27,7 @@ public:
     void BuyItem(int32_t item);
 
     int32_t ShopGil() const { return shopGil_; }
-    bool InnResting() const { return innResting_ != 0; }
+    bool InnResting() const { return innResting_; }
 
     // Cursor rows (tops of Pic1).
     static constexpr int kFirstRow = 600;
@@ -82,7 +82,7 @@ private:
 
     Game& game_;
     int32_t shopGil_ = 0;
-    int16_t innResting_ = 0;
+    bool innResting_ = false;  // the night at the inn is paid and under way
 };
 
 }  // namespace veldane

@@ -5,18 +5,16 @@
 #include <algorithm>
 #include <string>
 
+#include "core/amounts.h"
 #include "core/catalogues.h"
-#include "core/new_game.h"
 #include "core/rules.h"
+#include "core/sounds.h"
+#include "core/world.h"
 #include "field/field_panel.h"
 #include "field/field_screen.h"
 #include "status/status_screen.h"
 
 namespace veldane {
-
-namespace {
-enum FieldSpell { kCure = 1, kCura = 2, kCuraga = 3, kReturn = 4, kRepel = 5 };
-}  // namespace
 
 void StatusScreen::ShowHP() {
     const GameState& s = game_.State();
@@ -32,46 +30,45 @@ void StatusScreen::ShowMP() {
 
 void StatusScreen::PlayStatusSound(std::string_view name) { game_.PlaySound(name, true); }
 
-void StatusScreen::CastFieldSpell(int spell) {
+void StatusScreen::CastFieldSpell(Spell spell) {
     GameState& s = game_.State();
-    if (spell < kCure || spell > kRepel) return;
-    const SpellEntry& entry = s.SpellTable[spell];
+    if (Number(spell) < Number(Spell::Cure) || Number(spell) > Number(Spell::Repel)) return;
+    const SpellEntry& entry = s.SpellTable[Number(spell)];
     if (s.MP < entry.MPCost) return;  // not enough MP: nothing at all, not even a box
 
     s.Answer = static_cast<int16_t>(game_.App().MsgBox(entry.Name + "を使いますか？", "魔法の使用"));
     if (s.Answer != ui::kOk) return;
 
     switch (spell) {
-        case kCure:
-        case kCura:
-        case kCuraga: {
-            const int32_t gain = spell == kCure   ? 25 + game_.Rng().Below(11)
-                                 : spell == kCura ? 70 + game_.Rng().Below(21)
-                                                  : 500;
+        case Spell::Cure:
+        case Spell::Cura:
+        case Spell::Curaga: {
+            const int32_t gain = HealingOf(spell)->Draw(game_.Rng());
             s.HP = std::min(s.HP + gain, s.MaxHP);
             ShowHP();
             s.MP -= entry.MPCost;
             ShowMP();
             break;
         }
-        case kReturn:
+        case Spell::Return:
             s.MP -= entry.MPCost;
             ShowMP();
             // Back to the town's starting square; the encounter ward and the floor stay.
-            s.Hero().X = kStartX;
-            s.Hero().Y = kStartY;
+            PutHero(s, kStartCell);
             if (FieldScreen* field = game_.Field()) {
                 field->CentreView();
                 field->DrawView();
             }
             // The town music plays through once, then the town stays quiet.
-            PlayStatusSound("sound\\machi");
+            PlayStatusSound(kTownMusic);
             CloseStatus();
             break;
-        case kRepel:
+        case Spell::Repel:
             s.MP -= entry.MPCost;
             ShowMP();
             s.NoEncounter = 1;
+            break;
+        default:
             break;
     }
 }
@@ -96,15 +93,15 @@ void StatusScreen::UseFieldItem(int slot) {
             // The item is spent even when the value it restores is already full.
             switch (item) {
                 case kPotion:
-                    s.HP = std::min(s.HP + 40 + game_.Rng().Below(5), s.MaxHP);
+                    s.HP = std::min(s.HP + kPotionHeal.Draw(game_.Rng()), s.MaxHP);
                     ShowHP();
                     break;
                 case kHiPotion:
-                    s.HP = std::min(s.HP + 120 + game_.Rng().Below(11), s.MaxHP);
+                    s.HP = std::min(s.HP + kHiPotionHeal.Draw(game_.Rng()), s.MaxHP);
                     ShowHP();
                     break;
                 case kEther:
-                    s.MP = std::min(s.MP + 50, s.MaxMP);
+                    s.MP = std::min(s.MP + kEtherMP, s.MaxMP);
                     ShowMP();
                     break;
                 case kElixir:

@@ -109,7 +109,7 @@ void StatusScreen::Choose() {
             break;
         case kSpellList:
             if (top == kQuitRow) CloseStatus();
-            else if (n != 0 && s.SpellTable[n].Learned == 1) CastFieldSpell(n);
+            else if (n != 0 && s.SpellTable[n].Learned == 1) CastFieldSpell(static_cast<Spell>(n));
             break;
         default:
             if (top == kFirstRow) OpenItemList();
@@ -133,7 +133,8 @@ void StatusScreen::WriteItemList() {
 void StatusScreen::OpenSpellList() {
     const GameState& s = game_.State();
     Label19.SetText("魔法");
-    for (int spell = 1; spell <= 5; ++spell)
+    // Row n shows spell n: the five spells from Cure to Repel.
+    for (int spell = Number(Spell::Cure); spell <= Number(Spell::Repel); ++spell)
         Row(spell)->SetText(s.SpellTable[spell].Learned == 1 ? s.SpellTable[spell].Name : std::string());
     game_.statusValues.ListMode = kSpellList;
     // A list always opens on its first row, also when chosen from "魔法" one row lower.

@@ -5,8 +5,9 @@
 
 #include <string_view>
 
-#include "status/status_values.h"
+#include "core/catalogues.h"
 #include "game/game.h"
+#include "status/status_values.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
@@ -21,7 +22,7 @@ public:
 
     // Field use of the spell (1..5) or of the item in the slot (1..5), each after its
     // confirmation box. Both may close this screen (return spell, warp door).
-    void CastFieldSpell(int spell);
+    void CastFieldSpell(Spell spell);
     void UseFieldItem(int slot);
 
     // Cursor rows (tops of Pic1): the five list rows, then "やめる".

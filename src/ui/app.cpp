@@ -18,7 +18,6 @@ App::~App() {
 void App::Adopt(std::unique_ptr<Screen> screen) {
     Screen& s = *screen;
     screens_.push_back(std::move(screen));
-    ++layoutVersion_;
     s.OnLoad();
     if (IsOpen(&s)) Show(s);
 }
@@ -36,13 +35,11 @@ void App::Show(Screen& s) {
     screens_.push_back(std::move(keep));
     s.visible_ = true;
     s.Invalidate();
-    ++layoutVersion_;
 }
 
 void App::Hide(Screen& s) {
     if (!IsOpen(&s) || !s.visible_) return;
     s.visible_ = false;
-    ++layoutVersion_;
 }
 
 void App::Close(Screen& s) {
@@ -56,7 +53,6 @@ void App::Close(Screen& s) {
     if (it == screens_.end()) return;
     closed_.push_back(std::move(*it));
     screens_.erase(it);
-    ++layoutVersion_;
 }
 
 void App::CloseAll() {

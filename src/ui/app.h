@@ -108,14 +108,8 @@ public:
     // Destroys closed screens; called after each event.
     void Collect();
 
-    // Counts screens' changes of visibility and order, so the platform knows when to
-    // rearrange windows.
-    uint64_t LayoutVersion() const { return layoutVersion_; }
-
 private:
-    friend class Timer;
     void Adopt(std::unique_ptr<Screen> screen);
-    void StartTimer(Timer& t);
     void HandleKey(Screen& s, int vk, bool repeat);
 
     Clock& clock_;
@@ -125,7 +119,6 @@ private:
     std::vector<std::unique_ptr<Screen>> screens_;  // in showing order, last shown last
     std::vector<std::unique_ptr<Screen>> closed_;
     std::function<void()> closeHandler_;
-    uint64_t layoutVersion_ = 0;
 };
 
 }  // namespace veldane::ui

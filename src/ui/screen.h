@@ -77,7 +77,6 @@ public:
     void SetMenu(std::vector<MenuEntry> entries);
     const std::vector<MenuEntry>& Menu() const { return menu_; }
 
-    const std::vector<Timer*>& Timers() const { return timers_; }
     std::vector<Button*> Buttons() const;
     Button* FocusedButton() const;
     void SetFocusedButton(Button* b);

@@ -9,8 +9,9 @@ namespace veldane::ui {
 class Sound {
 public:
     virtual ~Sound() = default;
-    // name is a path relative to the program's folder without ".wav", with "\" as the
-    // separator ("sound\machi"). once = false loops until the next Play or Stop.
+    // name is a path without ".wav", with "\" as the separator ("sound\machi"), relative
+    // to the game's data folder; each player turns it into a file of that folder itself.
+    // once = false loops until the next Play or Stop.
     virtual void Play(std::string_view name, bool once) = 0;
     // Stops whatever plays and returns once it has stopped.
     virtual void Stop() = 0;

@@ -70,7 +70,7 @@ TEST_F(BattleTest, OverlappingEffectsEachFinishTheirOwnSteps) {
 
     // A spell's white flash, and within it the monster's shake.
     Script({0.0});
-    battle.CastBattleSpell(6);
+    battle.CastBattleSpell(Spell::Fire);
     t.Advance(100);  // the flash is half way
     MonsterStrikes(0.0, 0.0);
     ASSERT_TRUE(battle.Tmr1.Enabled());
@@ -85,7 +85,7 @@ TEST_F(BattleTest, OverlappingEffectsEachFinishTheirOwnSteps) {
     // A white flash, and within it the monster's red flash.
     Space();
     Script({0.0});
-    battle.CastBattleSpell(6);
+    battle.CastBattleSpell(Spell::Fire);
     t.Advance(100);
     MonsterStrikes(0.0, 0.7);  // the dragon breathes fire
     ASSERT_TRUE(battle.tmr4.Enabled());

@@ -14,13 +14,13 @@ using Strings = std::vector<std::string>;
 
 class BattleEndTest : public BattleTest {
 protected:
-    // Fells monster `row` with one blow and stops at the rewards (Phase 14).
+    // Fells monster `row` with one blow and stops at the rewards (MonsterFell).
     void Fell(int row) {
         Fight(row);
         s().Enemy.HitPoints = 1;
         Attack(0.0);
         Space();
-        ASSERT_EQ(v().Phase, 14);
+        ASSERT_EQ(v().Phase, BattlePhase::MonsterFell);
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(BattleEndTest, AVictoryWithoutLevelUpPaysAndReturnsToTheField) {
     EXPECT_EQ(s().Exp, 1);
     EXPECT_EQ(s().Gil, 52);
     EXPECT_EQ(field().lblMoney.Text(), "52") << "paid at once";
-    EXPECT_EQ(v().Phase, 3);
+    EXPECT_EQ(v().Phase, BattlePhase::FightOver);
     s().HP = 7;
     s().MP = 3;
     Space();
@@ -40,7 +40,7 @@ TEST_F(BattleEndTest, AVictoryWithoutLevelUpPaysAndReturnsToTheField) {
     EXPECT_EQ(t.Active(), &field());
     EXPECT_EQ(field().lblHP.Text(), "7");
     EXPECT_EQ(field().lblMP.Text(), "3");
-    EXPECT_EQ(v().Phase, 0);
+    EXPECT_EQ(v().Phase, BattlePhase::Commands);
     EXPECT_EQ(t.sound().playing, "sound\\dungeon");
     EXPECT_TRUE(t.sound().looping);
 }
@@ -56,12 +56,12 @@ TEST_F(BattleEndTest, LevelUpSequenceShowsEachGainOnItsOwnSpace) {
     s().Stamina = 8;
     Fell(1);
     Space();
-    ASSERT_EQ(v().Phase, 6);
+    ASSERT_EQ(v().Phase, BattlePhase::LevelUpDue);
 
     Space();
     EXPECT_EQ(Lines(), (Strings{"あなたのレベルが上がった！", "", "", ""}));
     EXPECT_EQ(t.sound().calls.back(), (ui::RecordingSound::Call{"sound\\LevelUp", true}));
-    EXPECT_EQ(v().Phase, 7);
+    EXPECT_EQ(v().Phase, BattlePhase::LevelUpTold);
 
     Script({0.2, 0.99, 0.0});  // HP 11; at level 2 MP draws nothing; strength 6, stamina 3
     Space();
@@ -70,29 +70,29 @@ TEST_F(BattleEndTest, LevelUpSequenceShowsEachGainOnItsOwnSpace) {
     EXPECT_EQ(b().Label1.Text(), "最大ＨＰが11ポイント");
     EXPECT_EQ(s().MaxHP, 31);
     EXPECT_EQ(b().Lb_HP.Text(), "12 / 20") << "the panel shows the new maximum on the next Space";
-    EXPECT_EQ(v().Phase, 8);
+    EXPECT_EQ(v().Phase, BattlePhase::MaxHPTold);
 
     Space();
     EXPECT_EQ(b().Lb_HP.Text(), "12 / 31") << "HP itself does not rise";
     EXPECT_EQ(b().Label2.Text(), "最大ＭＰが3ポイント");
     EXPECT_EQ(s().MaxMP, 8);
-    EXPECT_EQ(v().Phase, 9);
+    EXPECT_EQ(v().Phase, BattlePhase::MaxMPTold);
 
     Space();
     EXPECT_EQ(b().Lb_MP.Text(), "5 / 8");
     EXPECT_EQ(b().Label3.Text(), "力が6ポイント");
     EXPECT_EQ(s().Strength, 16);
-    EXPECT_EQ(v().Phase, 10);
+    EXPECT_EQ(v().Phase, BattlePhase::StrengthTold);
 
     Space();
     EXPECT_EQ(Lines(), (Strings{"最大ＨＰが11ポイント", "最大ＭＰが3ポイント", "力が6ポイント", "体力が3ポイント上がった！"}));
     EXPECT_EQ(s().Stamina, 11);
-    EXPECT_EQ(v().Phase, 13);
+    EXPECT_EQ(v().Phase, BattlePhase::SpellToLearn);
 
     Space();
     EXPECT_EQ(Lines(), (Strings{"ファイアを覚えた", "", "", ""}));
     EXPECT_EQ(s().SpellTable[6].Learned, 1);
-    EXPECT_EQ(v().Phase, 3);
+    EXPECT_EQ(v().Phase, BattlePhase::FightOver);
     EXPECT_EQ(t.game().Rng().ScriptedLeft(), 0u);
 
     Space();
@@ -127,7 +127,7 @@ TEST_F(BattleEndTest, GainsAndSpellsByLevel) {
         s().Stamina = 10;
         Fell(1);
         Space();
-        ASSERT_EQ(v().Phase, 6);
+        ASSERT_EQ(v().Phase, BattlePhase::LevelUpDue);
         Space();
         for (int i = 0; i < c.draws; ++i) Script({0.99});
         Space();
@@ -141,15 +141,15 @@ TEST_F(BattleEndTest, GainsAndSpellsByLevel) {
         EXPECT_EQ(s().Strength, 16);
         EXPECT_EQ(s().Stamina, 15);
         if (c.spell.empty()) {
-            EXPECT_EQ(v().Phase, 3);
+            EXPECT_EQ(v().Phase, BattlePhase::FightOver);
         } else {
-            ASSERT_EQ(v().Phase, 13);
+            ASSERT_EQ(v().Phase, BattlePhase::SpellToLearn);
             Space();
             EXPECT_EQ(b().Label1.Text(), c.spell + "を覚えた");
             int learned = 0;
             for (int i = 1; i <= kSpells; ++i) learned += s().SpellTable[i].Learned;
             EXPECT_EQ(learned, 1);
-            EXPECT_EQ(v().Phase, 3);
+            EXPECT_EQ(v().Phase, BattlePhase::FightOver);
         }
         Space();
         ASSERT_EQ(t.game().Battle(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(BattleEndTest, NoLevelUpAtLevelTwenty) {
     s().Exp = 900000;
     Fell(1);
     Space();
-    EXPECT_EQ(v().Phase, 3);
+    EXPECT_EQ(v().Phase, BattlePhase::FightOver);
     EXPECT_EQ(s().Level, 20);
 }
 
@@ -170,7 +170,7 @@ TEST_F(BattleEndTest, OneLevelPerVictory) {
     s().Exp = 300;  // enough for levels 6 and 7
     Fell(1);
     Space();
-    ASSERT_EQ(v().Phase, 6);
+    ASSERT_EQ(v().Phase, BattlePhase::LevelUpDue);
     Script({0.0, 0.0, 0.0, 0.0});
     Space();
     Space();
@@ -178,13 +178,13 @@ TEST_F(BattleEndTest, OneLevelPerVictory) {
     Space();
     Space();
     EXPECT_EQ(s().Level, 6);
-    EXPECT_EQ(v().Phase, 3) << "level 6 teaches nothing, and no second rise follows";
+    EXPECT_EQ(v().Phase, BattlePhase::FightOver) << "level 6 teaches nothing, and no second rise follows";
     Space();
     ASSERT_EQ(t.game().Battle(), nullptr);
 
     Fell(1);
     Space();
-    ASSERT_EQ(v().Phase, 6) << "the next victory raises the next level";
+    ASSERT_EQ(v().Phase, BattlePhase::LevelUpDue) << "the next victory raises the next level";
     Script({0.0, 0.0, 0.0, 0.0});
     Space();
     Space();
@@ -192,7 +192,7 @@ TEST_F(BattleEndTest, OneLevelPerVictory) {
     Space();
     Space();
     EXPECT_EQ(s().Level, 7);
-    ASSERT_EQ(v().Phase, 13);
+    ASSERT_EQ(v().Phase, BattlePhase::SpellToLearn);
     Space();
     EXPECT_EQ(b().Label1.Text(), "ファイラを覚えた");
 }
@@ -217,10 +217,10 @@ TEST_F(BattleEndTest, DefeatWakesTheHeroInTownWithHalfHisGil) {
         s().Enemy.HitPoints = 5000;
         Attack(0.0);
         MonsterStrikes(0.0, 0.0);
-        ASSERT_EQ(v().Phase, 4);
+        ASSERT_EQ(v().Phase, BattlePhase::HeroFell);
         Space();
         EXPECT_EQ(Lines(), (Strings{"あなたは死んでしまいました・・・", "", "", ""}));
-        EXPECT_EQ(v().Phase, 5);
+        EXPECT_EQ(v().Phase, BattlePhase::DeathTold);
         Space();
 
         EXPECT_EQ(t.game().Battle(), nullptr);
@@ -238,7 +238,7 @@ TEST_F(BattleEndTest, DefeatWakesTheHeroInTownWithHalfHisGil) {
         EXPECT_EQ(t.sound().playing, "sound\\machi");
         EXPECT_TRUE(t.sound().looping);
         EXPECT_EQ(field().lblStatus.Text(), "死んでしまうとはなにごとじゃ！しかたない、もう一度だけチャンスをやろう");
-        EXPECT_EQ(v().Phase, 0);
+        EXPECT_EQ(v().Phase, BattlePhase::Commands);
         EXPECT_EQ(s().Floor, 0);
         EXPECT_EQ(s().Level, 4) << "defeat keeps the hero's level and experience";
         EXPECT_EQ(s().Exp, 50);
@@ -284,7 +284,7 @@ TEST_F(BattleEndTest, EveryWayOutOfAFixedBattleSetsFloorBack) {
     Space();
     Space();
     EXPECT_EQ(TileAt(s(), kGuardianX, kGuardianY), kFloor);
-    EXPECT_EQ(v().Phase, 3);
+    EXPECT_EQ(v().Phase, BattlePhase::FightOver);
     Space();
     EXPECT_EQ(s().Floor, 0);
 

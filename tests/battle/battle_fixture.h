@@ -40,7 +40,7 @@ protected:
         t.app().Close(b());
         t.app().Show(field());
         t.app().Collect();
-        v().Phase = 0;
+        v().Phase = BattlePhase::Commands;
         v().MenuPage = 0;
     }
     // A hero who survives any blow.
@@ -57,7 +57,7 @@ protected:
         Script({draw});
         Space();
     }
-    // From Phase 1: the monster strikes with these two draws (bonus, style).
+    // From HeroActed: the monster strikes with these two draws (bonus, style).
     void MonsterStrikes(double bonusDraw, double styleDraw) {
         Script({bonusDraw, styleDraw});
         Space();

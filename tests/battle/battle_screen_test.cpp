@@ -83,7 +83,7 @@ TEST_F(BattleTest, OnlyUpDownSpaceAndVAct) {
     Fight(1);
     Press({keys::kB, keys::kLeft, keys::kRight, keys::kS, keys::kV});
     EXPECT_EQ(t.Active(), &b()) << "no status screen from a battle";
-    EXPECT_EQ(v().Phase, 0);
+    EXPECT_EQ(v().Phase, BattlePhase::Commands);
     EXPECT_EQ(b().Pic1.Top(), 120);
     EXPECT_EQ(t.game().Status(), nullptr);
 }
@@ -105,21 +105,21 @@ TEST_F(BattleTest, CursorWrapsAndStartsOnAttackInTheNextBattle) {
 
     Fight(1);
     EXPECT_EQ(b().Pic1.Top(), 120);
-    EXPECT_EQ(v().Phase, 0);
+    EXPECT_EQ(v().Phase, BattlePhase::Commands);
 }
 
 TEST_F(BattleTest, ATurnRunsFromCommandsToTheMonsterAndBack) {
     Sturdy();
     Fight(1);
     Attack(0.0);
-    EXPECT_EQ(v().Phase, 1);
+    EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
     EXPECT_FALSE(b().Frame1.Visible()) << "the attack hides the command menu";
     EXPECT_FALSE(b().Shape2.Visible());
     MonsterStrikes(0.0, 0.0);
-    EXPECT_EQ(v().Phase, 2);
+    EXPECT_EQ(v().Phase, BattlePhase::MonsterStruck);
     EXPECT_FALSE(b().Frame1.Visible());
     Space();
-    EXPECT_EQ(v().Phase, 0);
+    EXPECT_EQ(v().Phase, BattlePhase::Commands);
     EXPECT_TRUE(b().Frame1.Visible());
     EXPECT_TRUE(b().Shape2.Visible());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"コマンドを選択してください", "", "", ""}));

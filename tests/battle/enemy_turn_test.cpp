@@ -39,7 +39,7 @@ TEST_F(BattleTest, MonsterDamageAtItsEdges) {
         EXPECT_EQ(b().Label4.Text(), std::to_string(c.damage) + "のダメージを受けた！");
         EXPECT_EQ(s().HP, 999 - c.damage);
         EXPECT_EQ(b().Lb_HP.Text(), std::to_string(999 - c.damage) + " / 999");
-        EXPECT_EQ(v().Phase, 2);
+        EXPECT_EQ(v().Phase, BattlePhase::MonsterStruck);
         Abandon();
     }
 }
@@ -100,7 +100,7 @@ TEST_F(BattleTest, TheMonsterFallsAtZeroHitPointsOnly) {
         Space();
         SCOPED_TRACE("hit points " + std::to_string(c.hitPoints));
         if (c.falls) {
-            EXPECT_EQ(v().Phase, 14);
+            EXPECT_EQ(v().Phase, BattlePhase::MonsterFell);
             EXPECT_FALSE(b().Pic2.Visible());
             EXPECT_EQ(Lines(), (Strings{"あなたの攻撃！", "6のダメージを与えた！", "スライムを倒した！", ""}));
             EXPECT_EQ(t.game().Rng().ScriptedLeft(), 2u) << "a fallen monster draws nothing";
@@ -108,7 +108,7 @@ TEST_F(BattleTest, TheMonsterFallsAtZeroHitPointsOnly) {
             t.game().Rng().Next();
             t.game().Rng().Next();
         } else {
-            EXPECT_EQ(v().Phase, 2);
+            EXPECT_EQ(v().Phase, BattlePhase::MonsterStruck);
             EXPECT_TRUE(b().Pic2.Visible());
             EXPECT_EQ(s().Enemy.HitPoints, 1);
         }
@@ -120,8 +120,9 @@ TEST_F(BattleTest, TheHeroFallsWhenTheBlowReachesHisHP) {
     // A goblin's blow with draw 0 deals 3.
     const struct {
         int hp;
-        int phase, hpAfter;
-    } cases[] = {{2, 4, 0}, {3, 4, 0}, {4, 2, 1}};
+        BattlePhase phase;
+        int hpAfter;
+    } cases[] = {{2, BattlePhase::HeroFell, 0}, {3, BattlePhase::HeroFell, 0}, {4, BattlePhase::MonsterStruck, 1}};
     for (const auto& c : cases) {
         s().HP = c.hp;
         s().MaxHP = 40;

@@ -39,7 +39,7 @@ TEST_F(BattleTest, HeroAttackDamageAtItsEdges) {
         EXPECT_EQ(v().Damage, c.damage);
         EXPECT_EQ(Lines(), (Strings{"あなたの攻撃！", std::to_string(c.damage) + "のダメージを与えた！", "", ""}));
         EXPECT_EQ(s().Enemy.HitPoints, 5 - c.damage) << "not clamped at 0";
-        EXPECT_EQ(v().Phase, 1);
+        EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
         EXPECT_TRUE(b().Line1.Visible()) << "the slash shows";
         EXPECT_EQ(b().tmr2.Interval(), 50);
         Abandon();
@@ -68,17 +68,17 @@ TEST_F(BattleTest, FlightByTheRollAndNeverFromAFixedBattle) {
         EXPECT_EQ(v().FleeRoll, c.roll);
         if (c.escapes) {
             EXPECT_EQ(Lines(), (Strings{"あなたは逃げ出した・・・", "", "", ""}));
-            EXPECT_EQ(v().Phase, 3);
+            EXPECT_EQ(v().Phase, BattlePhase::FightOver);
             Space();
             EXPECT_EQ(t.game().Battle(), nullptr);
             EXPECT_EQ(t.Active(), &field());
             EXPECT_EQ(t.sound().playing, "sound\\dungeon");
         } else {
             EXPECT_EQ(Lines(), (Strings{"あなたは逃げようとした！", "しかし追いつかれてしまった！", "", ""}));
-            EXPECT_EQ(v().Phase, 1);
+            EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
             EXPECT_TRUE(b().Frame1.Visible()) << "the menu stays after a flight";
             MonsterStrikes(0.0, 0.0);
-            EXPECT_EQ(v().Phase, 2) << "the monster strikes after a failed flight";
+            EXPECT_EQ(v().Phase, BattlePhase::MonsterStruck) << "the monster strikes after a failed flight";
             EXPECT_NE(b().Label3.Text(), "");
             Abandon();
         }
@@ -92,7 +92,7 @@ TEST_F(BattleTest, MagicMenuMarksAndTurnsItsPages) {
     s().MP = s().MaxMP = 100;
     Fight(1);
     Command(1);
-    EXPECT_EQ(v().Phase, 12);
+    EXPECT_EQ(v().Phase, BattlePhase::MagicMenu);
     EXPECT_EQ(Lines(), (Strings{"ケアル", "ケアルラ", "ケアルガ", "ファイア"}));
     EXPECT_EQ(Marks(), (Flags{true, false, false, false}));
 
@@ -115,7 +115,7 @@ TEST_F(BattleTest, MagicMenuMarksAndTurnsItsPages) {
     Press({keys::kUp, keys::kUp, keys::kUp, keys::kUp});
     EXPECT_EQ(Marks(), (Flags{true, false, false, false}));
     EXPECT_EQ(v().MenuPage, 0);
-    EXPECT_EQ(v().Phase, 12);
+    EXPECT_EQ(v().Phase, BattlePhase::MagicMenu);
 }
 
 TEST_F(BattleTest, AnUnlearnedOrUnaffordableSpellIsNotCastAndOnlyVLeads) {
@@ -140,21 +140,21 @@ TEST_F(BattleTest, AnUnlearnedOrUnaffordableSpellIsNotCastAndOnlyVLeads) {
         SCOPED_TRACE("MP " + std::to_string(c.mp));
         EXPECT_EQ(Marks(), (Flags{false, false, false, false})) << "the mark comes off either way";
         if (c.cast) {
-            EXPECT_EQ(v().Phase, 1);
+            EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
             EXPECT_EQ(v().MenuPage, 0) << "a spell of page 1 leaves the menu on page 0";
             EXPECT_EQ(s().MP, 0);
             EXPECT_EQ(b().Lb_MP.Text(), "0 / 99");
             EXPECT_EQ(Lines(), (Strings{"アルテマを唱えた！", "500のダメージを与えた！", "", ""}));
         } else {
-            EXPECT_EQ(v().Phase, 12);
+            EXPECT_EQ(v().Phase, BattlePhase::MagicMenu);
             EXPECT_EQ(Lines(), before) << "nothing is said";
             EXPECT_EQ(s().MP, c.mp);
             EXPECT_EQ(t.game().Rng().ScriptedLeft(), 1u) << "nothing is drawn";
             t.game().Rng().Next();
             Press({keys::kUp, keys::kDown, keys::kSpace});
-            EXPECT_EQ(v().Phase, 12) << "with no mark only V acts";
+            EXPECT_EQ(v().Phase, BattlePhase::MagicMenu) << "with no mark only V acts";
             t.Press(keys::kV);
-            EXPECT_EQ(v().Phase, 0);
+            EXPECT_EQ(v().Phase, BattlePhase::Commands);
             EXPECT_EQ(v().MenuPage, 0);
             EXPECT_EQ(Lines(), (Strings{"コマンドを選択してください", "", "", ""}));
         }
@@ -172,10 +172,10 @@ TEST_F(BattleTest, AtLevelThreeTheMagicMenuHasNoMark) {
     EXPECT_EQ(Marks(), (Flags{false, false, false, false}));
     Press({keys::kDown, keys::kDown, keys::kDown, keys::kSpace, keys::kUp});
     EXPECT_EQ(Marks(), (Flags{false, false, false, false}));
-    EXPECT_EQ(v().Phase, 12);
+    EXPECT_EQ(v().Phase, BattlePhase::MagicMenu);
     EXPECT_EQ(s().MP, 10);
     t.Press(keys::kV);
-    EXPECT_EQ(v().Phase, 0);
+    EXPECT_EQ(v().Phase, BattlePhase::Commands);
 }
 
 TEST_F(BattleTest, CancellingOnPageOneReopensOnPageZero) {
@@ -212,39 +212,40 @@ TEST_F(BattleTest, CancellingOnPageOneReopensOnPageZero) {
 
 TEST_F(BattleTest, CastBattleSpellByItsTable) {
     const struct {
-        int spell;
+        Spell spell;
         double draw;
         int hp, maxHp;
         Strings lines;
         int hpAfter, enemyAfter;
     } cases[] = {
-        {1, 0.99, 10, 100, {"ケアルを唱えた！", "ＨＰが35回復した", "", ""}, 45, 300},
-        {2, 0.0, 10, 100, {"ケアルラを唱えた！", "ＨＰが70回復した", "", ""}, 80, 300},
-        {3, 0.5, 50, 120, {"ケアルガを唱えた！", "ＨＰが500回復した", "", ""}, 120, 300},
-        {6, 0.0, 10, 100, {"ファイアを唱えた！", "15のダメージを与えた！", "", ""}, 10, 285},
-        {7, 0.99, 10, 100, {"ファイラを唱えた！", "70のダメージを与えた！", "", ""}, 10, 230},
-        {8, 0.0, 10, 100, {"ファイガを唱えた！", "100のダメージを与えた！", "", ""}, 10, 200},
-        {9, 0.99, 10, 100, {"メテオを唱えた！", "220のダメージを与えた！", "", ""}, 10, 80},
-        {10, 0.999, 10, 100, {"アルテマを唱えた！", "999のダメージを与えた！", "", ""}, 10, -699},
+        {Spell::Cure, 0.99, 10, 100, {"ケアルを唱えた！", "ＨＰが35回復した", "", ""}, 45, 300},
+        {Spell::Cura, 0.0, 10, 100, {"ケアルラを唱えた！", "ＨＰが70回復した", "", ""}, 80, 300},
+        {Spell::Curaga, 0.5, 50, 120, {"ケアルガを唱えた！", "ＨＰが500回復した", "", ""}, 120, 300},
+        {Spell::Fire, 0.0, 10, 100, {"ファイアを唱えた！", "15のダメージを与えた！", "", ""}, 10, 285},
+        {Spell::Fira, 0.99, 10, 100, {"ファイラを唱えた！", "70のダメージを与えた！", "", ""}, 10, 230},
+        {Spell::Firaga, 0.0, 10, 100, {"ファイガを唱えた！", "100のダメージを与えた！", "", ""}, 10, 200},
+        {Spell::Meteor, 0.99, 10, 100, {"メテオを唱えた！", "220のダメージを与えた！", "", ""}, 10, 80},
+        {Spell::Ultima, 0.999, 10, 100, {"アルテマを唱えた！", "999のダメージを与えた！", "", ""}, 10, -699},
     };
     for (const auto& c : cases) {
+        const int spell = Number(c.spell);
         s().HP = c.hp;
         s().MaxHP = c.maxHp;
         s().MP = 40;
         s().MaxMP = 50;
-        s().SpellTable[c.spell].Learned = 1;
+        s().SpellTable[spell].Learned = 1;
         BattleScreen& battle = Fight(13);  // a dragon: 300 HP, defence 130 that spells ignore
-        if (c.spell != 3) t.game().Rng().Script({c.draw});
+        if (c.spell != Spell::Curaga) t.game().Rng().Script({c.draw});
         battle.CastBattleSpell(c.spell);
-        SCOPED_TRACE("spell " + std::to_string(c.spell));
+        SCOPED_TRACE("spell " + std::to_string(spell));
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(s().HP, c.hpAfter);
         EXPECT_EQ(battle.Lb_HP.Text(), std::to_string(c.hpAfter) + " / " + std::to_string(c.maxHp));
         EXPECT_EQ(s().Enemy.HitPoints, c.enemyAfter);
-        EXPECT_EQ(s().MP, 40 - s().SpellTable[c.spell].MPCost);
+        EXPECT_EQ(s().MP, 40 - s().SpellTable[spell].MPCost);
         EXPECT_EQ(battle.Lb_MP.Text(), std::to_string(s().MP) + " / 50");
         EXPECT_EQ(battle.tmr3.Interval(), 50) << "every spell flashes white";
-        EXPECT_EQ(v().Phase, 1);
+        EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
         EXPECT_EQ(t.game().Rng().ScriptedLeft(), 0u);
         Abandon();
     }
@@ -255,14 +256,14 @@ TEST_F(BattleTest, CastBattleSpellByItsTable) {
 TEST_F(BattleTest, AnEmptyInventoryOpensFourEmptyLinesWithoutAMark) {
     Fight(1);
     Command(2);
-    EXPECT_EQ(v().Phase, 11);
+    EXPECT_EQ(v().Phase, BattlePhase::ItemMenu);
     EXPECT_EQ(Lines(), (Strings{"", "", "", ""}));
     EXPECT_EQ(Marks(), (Flags{false, false, false, false}));
     Press({keys::kDown, keys::kSpace, keys::kUp});
-    EXPECT_EQ(v().Phase, 11);
+    EXPECT_EQ(v().Phase, BattlePhase::ItemMenu);
     EXPECT_EQ(Marks(), (Flags{false, false, false, false}));
     t.Press(keys::kV);
-    EXPECT_EQ(v().Phase, 0);
+    EXPECT_EQ(v().Phase, BattlePhase::Commands);
     EXPECT_EQ(Lines(), (Strings{"コマンドを選択してください", "", "", ""}));
 }
 
@@ -328,7 +329,7 @@ TEST_F(BattleTest, TheItemOnLineThreeOrFourIsTheItemOfThatSlot) {
             EXPECT_EQ(s().Inventory[slot].ItemId, c.left[slot - 1]) << "slot " << slot;
             EXPECT_EQ(s().Inventory[slot].Held, c.left[slot - 1] != 0 ? 1 : 0);
         }
-        EXPECT_EQ(v().Phase, 1);
+        EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
         Abandon();
     }
 }
@@ -374,21 +375,21 @@ TEST_F(BattleTest, UseBattleItemByItsTable) {
         EXPECT_EQ(s().Enemy.HitPoints, c.enemyAfter);
         EXPECT_EQ(s().Inventory[1].ItemId, c.kept ? c.item : kPotion);
         EXPECT_EQ(s().Inventory[2].Held, c.kept ? 1 : 0);
-        EXPECT_EQ(v().Phase, 1);
+        EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
         for (const ui::Timer* timer : {&battle.Tmr1, &battle.tmr2, &battle.tmr3, &battle.tmr4})
             EXPECT_FALSE(timer->Enabled()) << "items start no effect";
         if (c.kept) {
             // The monster still strikes, and the item serves again next turn.
             Sturdy();
             MonsterStrikes(0.0, 0.0);
-            EXPECT_EQ(v().Phase, 2);
+            EXPECT_EQ(v().Phase, BattlePhase::MonsterStruck);
             Space();
             if (c.draw >= 0) Script({c.draw});
             Command(2);
             Space();
             EXPECT_EQ(Lines()[1], c.said);
             EXPECT_EQ(s().Inventory[1].ItemId, c.item);
-            EXPECT_EQ(v().Phase, 1);
+            EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
         }
         Abandon();
     }
@@ -408,14 +409,14 @@ TEST_F(BattleTest, WarpDoorEscapesARandomBattleOnly) {
         EXPECT_EQ(s().Inventory[2].Held, 0);
         if (floor == 0) {
             EXPECT_EQ(Lines(), (Strings{"どこでもドアを使った！", "戦闘から逃げ出した！", "", ""}));
-            EXPECT_EQ(v().Phase, 3);
+            EXPECT_EQ(v().Phase, BattlePhase::FightOver);
             Space();
             EXPECT_EQ(t.game().Battle(), nullptr) << "left without the monster striking";
             EXPECT_EQ(s().HP, 999);
             EXPECT_EQ(t.Active(), &field());
         } else {
             EXPECT_EQ(Lines(), (Strings{"どこでもドアを使った！", "しかし何も起こらなかった！", "", ""}));
-            EXPECT_EQ(v().Phase, 1);
+            EXPECT_EQ(v().Phase, BattlePhase::HeroActed);
             MonsterStrikes(0.0, 0.0);
             EXPECT_EQ(b().Label3.Text(), "イフリートの攻撃！");
             EXPECT_LT(s().HP, 999);

@@ -23,7 +23,8 @@ TEST(Options, RejectsUnknownOptionsAndBadValues) {
              {"--fullscreen"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--scale", "0"},
              {"--scale", "9"}, {"--scale", "2x"}, {"--volume", "101"}, {"--volume="}, {"game.sav"},
              // An on/off option given a value: "--mute=no" must not mute.
-             {"--mute=no"}, {"--help=x"}, {"--version=2.0"}, {"--quit-after-first-frame=never"}, {"--mute="}}) {
+             {"--mute=no"}, {"--help=x"}, {"--version=2.0"}, {"--quit-after-first-frame=never"}, {"--mute="},
+             {"--new-game=yes"}}) {
         EXPECT_NE(ParseOptions(args).error, "") << args[0];
     }
 }
@@ -38,6 +39,11 @@ TEST(Options, AnOnOffOptionGivenAValueIsRefusedByName) {
 TEST(Options, TheUsageNamesTheFinalFoe) {
     EXPECT_NE(Usage().find("demon"), std::string::npos);
     EXPECT_EQ(Usage().find("dragon"), std::string::npos);
+}
+
+TEST(Options, NewGameIsAskedForOnly) {
+    EXPECT_TRUE(ParseOptions({"--new-game"}).options.newGame);
+    EXPECT_FALSE(ParseOptions({"--seed", "1"}).options.newGame);
 }
 
 }  // namespace

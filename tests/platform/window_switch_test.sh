@@ -17,29 +17,28 @@ fail() {
     exit 1
 }
 
-# A free display number.
-display=
-n=70
-while [ $n -lt 200 ]; do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-        display=:$n
-        break
-    fi
-    n=$((n + 1))
-done
-[ -n "$display" ] || fail "no free X display number"
-
 xvfb_pid= wm_pid= game_pid=
 cleanup() {
     for pid in $game_pid $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null
     done
     wait 2>/dev/null
+    rm -f "$numfile"
 }
 trap cleanup EXIT INT TERM
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/window_switch_xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to a file: no race with other
+# tests starting their own servers at the same moment.
+numfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >"$out/window_switch_xvfb.log" 2>&1 &
 xvfb_pid=$!
+tries=0
+until [ -s "$numfile" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "Xvfb did not start"
+    sleep 0.1
+done
+display=:$(cat "$numfile")
 export DISPLAY=$display
 tries=0
 until xdotool getdisplaygeometry >/dev/null 2>&1; do

@@ -5,24 +5,17 @@
 # Usage: with_xvfb.sh <command> [arguments...]
 
 command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: Xvfb not installed"; exit 77; }
-display=
-n=250
-while [ $n -lt 400 ]; do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-        display=:$n
-        break
-    fi
-    n=$((n + 1))
-done
-[ -n "$display" ] || { echo "FAIL: no free X display number"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to a file: no race with other
+# tests starting their own servers at the same moment.
+numfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null; wait 2>/dev/null' EXIT INT TERM
+trap 'kill $xvfb_pid 2>/dev/null; wait 2>/dev/null; rm -f "$numfile"' EXIT INT TERM
 tries=0
-until [ -e /tmp/.X11-unix/X${display#:} ]; do
+until [ -s "$numfile" ]; do
     tries=$((tries + 1))
-    [ $tries -lt 100 ] || { echo "FAIL: Xvfb did not start on $display"; exit 1; }
+    [ $tries -lt 100 ] || { echo "FAIL: Xvfb did not start"; exit 1; }
     sleep 0.1
 done
-sleep 0.2
+display=:$(cat "$numfile")
 VELDANE_X11_TEST_DISPLAY=$display "$@"

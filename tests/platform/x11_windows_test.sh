@@ -26,18 +26,6 @@ fail() {
     exit 1
 }
 
-# A free display number, away from the other X test's range.
-display=
-n=120
-while [ $n -lt 250 ]; do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-        display=:$n
-        break
-    fi
-    n=$((n + 1))
-done
-[ -n "$display" ] || fail "no free X display number"
-
 work=$(mktemp -d)
 xvfb_pid= wm_pid= game_pid=
 cleanup() {
@@ -49,13 +37,21 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$out/x11_windows_$wm.xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and says which: several of these tests may
+# start at the same moment, and a number looked up beforehand could be taken twice.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$out/x11_windows_$wm.xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "Xvfb did not start"
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$work/display")
 tries=0
 until xdotool getdisplaygeometry >/dev/null 2>&1; do
     tries=$((tries + 1))
-    [ $tries -lt 100 ] || fail "Xvfb did not start on $display"
+    [ $tries -lt 100 ] || fail "Xvfb did not start on $DISPLAY"
     sleep 0.1
 done
 case $wm in

@@ -126,7 +126,7 @@ void SoakRun::StartGame() {
     session_ = std::make_unique<Session>(dataDir_, gameSeed, boxSeed);
     ++counts_.games;
     lastScreen_ = nullptr;
-    lastPhase_ = 0;
+    lastPhase_ = BattlePhase::Commands;
     hadHowTo_ = hadAbout_ = false;
     pendingRepeats_ = 0;
     Log("new game, seed " + std::to_string(gameSeed));
@@ -477,10 +477,10 @@ void SoakRun::NoteScreen() {
         }
     }
     lastScreen_ = type;
-    const int phase = game.battleValues.Phase;
+    const BattlePhase phase = game.battleValues.Phase;
     if (dynamic_cast<const BattleScreen*>(main) && phase != lastPhase_) {
-        if (phase == 14) ++counts_.victories;
-        if (phase == 5) ++counts_.defeats;
+        if (phase == BattlePhase::MonsterFell) ++counts_.victories;
+        if (phase == BattlePhase::DeathTold) ++counts_.defeats;
     }
     lastPhase_ = phase;
     const bool howTo = game.HowTo() != nullptr, about = game.About() != nullptr;

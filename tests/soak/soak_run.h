@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_phase.h"
 #include "game/game.h"
 #include "support/headless_game.h"
 #include "ui/app.h"
@@ -110,7 +111,7 @@ private:
     int pendingArrow_ = 0;                             // an arrow held for a few more keys
     int pendingRepeats_ = 0;
     const void* lastScreen_ = nullptr;
-    int lastPhase_ = 0;
+    BattlePhase lastPhase_ = BattlePhase::Commands;
     bool hadHowTo_ = false, hadAbout_ = false;
     uint64_t pastBoxes_ = 0;
     std::deque<std::string> history_;

@@ -50,14 +50,30 @@ std::vector<std::string> MapFolder::Filled(char fill, const std::vector<Cell>& c
     return rows;
 }
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs)
+HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs,
+                           SaveStore* saves, bool freshStart)
     : pictures_(ui::Pictures::Plain()),
       systemInfo_(std::make_unique<registry::MemoryRegistry>(), std::make_unique<NoPrograms>()),
-      app_(clock_, dialogs ? *dialogs : script_) {
+      app_(clock_, dialogs ? *dialogs : script_),
+      dataDir_(dataDir),
+      saves_(saves),
+      freshStart_(freshStart) {
     app_.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
-    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_}, dataDir, seed);
+    StartGame(seed);
+}
+
+void HeadlessGame::StartGame(uint64_t seed) {
+    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_}, dataDir_, seed);
+    if (saves_) game_->UseSaves(*saves_, freshStart_);
     game_->Start();
     app_.Collect();
+}
+
+void HeadlessGame::Restart(uint64_t seed) {
+    app_.CloseAll();
+    app_.Collect();
+    game_.reset();
+    StartGame(seed);
 }
 
 HeadlessGame::~HeadlessGame() { game_.reset(); }

@@ -15,6 +15,7 @@
 
 #include "core/game_state.h"
 #include "game/game.h"
+#include "game/save_store.h"
 #include "screens/system_info.h"
 #include "support/test_doubles.h"
 #include "ui/app.h"
@@ -51,8 +52,10 @@ private:
 class HeadlessGame {
 public:
     // Starts a game (the field screen's load step runs) on the map in dataDir. Boxes go
-    // to dialogs when given, else to the game's own script (boxes()).
-    HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs = nullptr);
+    // to dialogs when given, else to the game's own script (boxes()). With saves, the
+    // game keeps its progress there (Game::UseSaves; freshStart as --new-game).
+    HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs = nullptr,
+                 SaveStore* saves = nullptr, bool freshStart = false);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -65,6 +68,11 @@ public:
     ui::ManualClock& clock() { return clock_; }
     const ui::Pictures& pictures() const { return pictures_; }
     int64_t NowMs() const { return clock_.NowMs(); }
+
+    // A new run of the program on the same clock and services: every screen closes and
+    // a fresh Game starts on seed (continuing the save, when saves are kept and the
+    // question is answered so).
+    void Restart(uint64_t seed);
 
     // The about dialog's registry and program starter from now on.
     void SetSystemInfo(std::unique_ptr<SystemInfo> info);
@@ -95,7 +103,12 @@ private:
     ui::Pictures pictures_;
     SystemInfo systemInfo_;
     ui::App app_;
+    std::filesystem::path dataDir_;
+    SaveStore* saves_;
+    bool freshStart_;
     std::unique_ptr<Game> game_;
+
+    void StartGame(uint64_t seed);
 };
 
 }  // namespace veldane::headless

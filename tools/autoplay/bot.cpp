@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "battle/battle_screen.h"
+#include "core/catalogues.h"
 #include "core/map.h"
 #include "core/rules.h"
 #include "field/field_screen.h"
@@ -14,12 +15,19 @@
 #include "screens/warp_door_screen.h"
 #include "shop/shop_screen.h"
 #include "status/status_screen.h"
+#include "ui/keys.h"
 
 namespace veldane::autoplay {
 
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSpace = 32, kB = 66, kV = 86;
+using ui::keys::kB;
+using ui::keys::kDown;
+using ui::keys::kLeft;
+using ui::keys::kRight;
+using ui::keys::kSpace;
+using ui::keys::kUp;
+using ui::keys::kV;
 constexpr std::array<int, 4> kArrows{kLeft, kUp, kRight, kDown};
 
 // Win rates wanted before a fixed battle: from a full rest, and as the hero stands.
@@ -30,8 +38,29 @@ constexpr double kBossReadyNow = 0.75;
 constexpr int kGuardianRuns = 400;
 constexpr int kMonsterRuns = 120;
 
-// The first monster row of each floor's five, less one (B1F..B5F).
-constexpr std::array<int, 6> kBandOffset{0, 0, 5, 10, 15, 20};
+// The monster rows of a floor a hero of this level may meet there.
+std::pair<int, int> MonsterRowsOf(int floor, int32_t level) {
+    if (level == 1) return {kBeginnersMonster, kBeginnersMonster};
+    const int first = kFloorMonsterOffset[static_cast<size_t>(floor)] + 1;
+    return {first, first + kMonstersPerFloor - 1};
+}
+
+int PriceOf(int32_t item) { return kItemTable[static_cast<size_t>(item)].price; }
+// Money kept back when shopping: a night at the inn and a warp door home.
+int NightAndDoor() { return kInnPrice + PriceOf(kWarpDoor); }
+
+// The piece on row 1..4 of the weapon shop is stronger than the one the hero wears.
+bool Stronger(const GameState& s, int row) {
+    const ShopEquipment& e = kShopEquipment[static_cast<size_t>(row - 1)];
+    return (e.weapon ? s.WeaponPower : s.ArmorPower) < e.power;
+}
+
+// A guardian or the final boss: one of the monsters a fixed battle is fought against.
+bool IsFixedBattleMonster(const GameState& s, const std::string& name) {
+    for (int row = FixedBattleRow(1); row <= FixedBattleRow(kFinalBossFloor); ++row)
+        if (name == s.MonsterTable[static_cast<size_t>(row)].Name) return true;
+    return false;
+}
 
 // Key that moves a cursor on a ring of `count` rows, `step` apart from `first`, from
 // `top` towards `target` the short way. Down adds a step.
@@ -72,8 +101,9 @@ Bot::Bot(Harness& harness, Config config) : h_(harness), config_(config) {
 // ---- The loop ---------------------------------------------------------------------
 
 bool Bot::Run() {
-    Game& game = h_.game();
     for (;;) {
+        // The harness may have swapped the game for one continued from its save.
+        Game& game = h_.game();
         if (game.Ending()) {
             Trace("the ending screen is up");
             // It closes by itself after ten seconds, and the program with it.
@@ -160,10 +190,10 @@ Bot::Plan Bot::StatusJob(const std::string& what, int spell, int item, int warpF
 Bot::Plan Bot::GoTown(const std::string& why) {
     const Hero h = HeroNow();
     const int floor = FloorOf(HeroCell());
-    if (floor >= 2 && h.spells[kReturn] && h.mp >= SpellCost(kReturn))
-        return StatusJob("return spell to town: " + why, kReturn, 0);
+    if (floor >= 2 && h.Knows(Spell::Return) && h.mp >= MPCostOf(Spell::Return))
+        return StatusJob("return spell to town: " + why, Number(Spell::Return), 0);
     if (floor >= 2 && h.SlotOf(kWarpDoor)) return StatusJob("warp door to town: " + why, 0, kWarpDoor, 0);
-    return Walk("walk to town: " + why, kInn, true);
+    return Walk("walk to town: " + why, kInnCell, true);
 }
 
 Bot::Plan Bot::Descend(int floor, Cell finalTarget, const std::string& why) {
@@ -192,7 +222,7 @@ Bot::Plan Bot::PlanField() {
     } t;
     const int grind = GrindFloor();
     if (frontier <= 5 && ReadyFor(frontier)) {
-        t = {Target::Guardian, frontier, kGuardians[static_cast<size_t>(frontier)], 25 + frontier,
+        t = {Target::Guardian, frontier, GuardianCellOf(frontier), FixedBattleRow(frontier),
              std::string("guardian of ") + FloorName(frontier)};
     } else if (frontier == 6 && ReadyFor(6)) {
         const auto boss = FindBoss(s);
@@ -200,7 +230,7 @@ Bot::Plan Bot::PlanField() {
             Stuck("the final boss is nowhere on the map");
             return {};
         }
-        t = {Target::Boss, FloorOf(*boss), *boss, 31, "the final boss"};
+        t = {Target::Boss, FloorOf(*boss), *boss, FixedBattleRow(kFinalBossFloor), "the final boss"};
     } else {
         t = {Target::Grind, grind, {}, 0, std::string("fight monsters on ") + FloorName(grind)};
         for (const ItemChest& c : kItemChests) {
@@ -208,7 +238,7 @@ Bot::Plan Bot::PlanField() {
             if (!WantItemChest(c, h) || Unreachable(c.at)) continue;
             if (cf > grind && !(cf <= frontier && FloorSafe(cf))) continue;
             t = {Target::Chest, cf, c.at, 0, "chest at " + ToString(c.at)};
-            if (c.item == kTail && Blocks(TileAt(s, kSwitchWall.x, kSwitchWall.y)))
+            if (c.item == kDragonTail && BlocksMovement(TileAt(s, kSwitchWall.x, kSwitchWall.y)))
                 t = {Target::Switch, cf, kSwitch, 0, "the switch before the dragon's tail"};
             break;
         }
@@ -216,7 +246,7 @@ Bot::Plan Bot::PlanField() {
 
     // A trip to the inn, once decided, goes on until the hero has slept there.
     if (restTrip_) {
-        if (floor == 0 && ((h.hp == h.maxHp && h.mp == h.maxMp) || s.Gil < 10)) restTrip_ = false;
+        if (floor == 0 && ((h.hp == h.maxHp && h.mp == h.maxMp) || s.Gil < kInnPrice)) restTrip_ = false;
         else if (floor > 0) return GoTown("rest");
     }
 
@@ -230,13 +260,13 @@ Bot::Plan Bot::PlanField() {
             }
             // Far from the town with no quick way back: the stores kept for the big
             // fights are better spent than the hero's life.
-            const bool quickWayBack = (h.spells[kReturn] && h.mp >= SpellCost(kReturn)) || h.SlotOf(kWarpDoor);
+            const bool quickWayBack = (h.Knows(Spell::Return) && h.mp >= MPCostOf(Spell::Return)) || h.SlotOf(kWarpDoor);
             if (floor >= 2 && !quickWayBack) {
-                if (h.SlotOf(kEther) && (h.spells[kCure] || h.spells[kReturn]))
+                if (h.SlotOf(kEther) && (h.Knows(Spell::Cure) || h.Knows(Spell::Return)))
                     return StatusJob("ether in need", 0, kEther);
                 if (h.SlotOf(kElixir)) return StatusJob("elixir in need", 0, kElixir);
             }
-            if (s.Gil >= 10) {
+            if (s.Gil >= kInnPrice) {
                 restTrip_ = true;
                 return GoTown("rest");
             }
@@ -244,12 +274,12 @@ Bot::Plan Bot::PlanField() {
     }
 
     // The key opens the right-hand door of the castle.
-    const bool rightDoorShut = TileAt(s, kRightDoor.x, kRightDoor.y) == 12;
+    const bool rightDoorShut = TileAt(s, kRightDoor.x, kRightDoor.y) == kDoor;
     if (h_.game().fieldValues.KeyHeld == 1 && rightDoorShut) {
         if (floor > 0) return GoTown("the key");
         return Walk("open the right-hand door", kKeyDoors[1], true);
     }
-    for (const GearChest& c : kGearChests) {
+    for (const EquipmentChest& c : kEquipmentChests) {
         if (!WantGearChest(c) || Unreachable(c.at)) continue;
         if (floor > 0) return GoTown("the treasure behind the door");
         return Walk("treasure at " + ToString(c.at), c.at);
@@ -257,9 +287,9 @@ Bot::Plan Bot::PlanField() {
 
     // Town chores: the inn, then the shops.
     if (floor == 0) {
-        if ((h.hp < h.maxHp || h.mp < h.maxMp) && s.Gil >= 10) return Walk("rest at the inn", kInn, true);
-        if (NextGearRow(s.Gil)) return Walk("buy gear", kWeaponShop, true);
-        if (NextItemBuy(s.Gil)) return Walk("buy items", kItemShop, true);
+        if ((h.hp < h.maxHp || h.mp < h.maxMp) && s.Gil >= kInnPrice) return Walk("rest at the inn", kInnCell, true);
+        if (NextGearRow(s.Gil)) return Walk("buy gear", kWeaponShopCell, true);
+        if (NextItemBuy(s.Gil)) return Walk("buy items", kItemShopCell, true);
     } else if (ShoppingTripWorthIt()) {
         return GoTown("shopping");
     }
@@ -268,8 +298,8 @@ Bot::Plan Bot::PlanField() {
         case Target::Guardian:
         case Target::Boss: {
             // No random battles on the way to a fixed one, where the spell is known.
-            if (floor > 0 && s.NoEncounter == 0 && h.spells[kRepel] && h.mp >= SpellCost(kRepel))
-                return StatusJob("keep monsters away on the way to " + t.what, kRepel, 0);
+            if (floor > 0 && s.NoEncounter == 0 && h.Knows(Spell::Repel) && h.mp >= MPCostOf(Spell::Repel))
+                return StatusJob("keep monsters away on the way to " + t.what, Number(Spell::Repel), 0);
             if (floor != t.floor) return Descend(t.floor, t.cell, "to " + t.what);
             const Outlook& now = OutlookOf(h, t.row, true, kGuardianRuns);
             const double enough = t.kind == Target::Boss ? kBossReadyNow : kGuardianReadyNow;
@@ -278,7 +308,7 @@ Bot::Plan Bot::PlanField() {
                 const bool spell = *heal < 100;
                 return StatusJob("heal before " + t.what, spell ? *heal : 0, spell ? 0 : *heal - 100);
             }
-            if (s.Gil < 10) return Walk("fight " + t.what, t.cell, true);
+            if (s.Gil < kInnPrice) return Walk("fight " + t.what, t.cell, true);
             if (++approaches_ >= 3) {
                 // The way there wears the hero down every time: grow stronger first.
                 postponed_[static_cast<size_t>(frontier)] = s.Level;
@@ -305,7 +335,7 @@ Bot::Plan Bot::PlanField() {
         case Target::Grind: {
             if (floor > 0 && s.NoEncounter == 1) {
                 // The monster ward is still up: stairs take it down.
-                if (auto up = StairsTarget(kEntrances[static_cast<size_t>(floor)]))
+                if (auto up = StairsTarget(EntranceOf(floor)))
                     return Walk("take the stairs to end the monster ward", *up);
             }
             if (floor != t.floor) {
@@ -326,18 +356,18 @@ Bot::Plan Bot::PlanField() {
 int Bot::PathCost(Cell c) const {
     const GameState& s = h_.state();
     const int code = TileAt(s, c.x, c.y);
-    if (code == 13 || code == 16) return -1;  // fixed battles only when meant
+    if (code == kGuardian || code == kFinalBoss) return -1;  // fixed battles only when meant
     if (c == kQuestGiver) return 500;
     if (HasPlaceEvent(c)) {
         if (c == kKeyDoors[0] || c == kKeyDoors[1]) return h_.game().fieldValues.KeyHeld == 1 ? 500 : 0;
-        if (c == kInn || c == kWeaponShop || c == kItemShop) return 300;
+        if (c == kInnCell || c == kWeaponShopCell || c == kItemShopCell) return 300;
         if (c == kSwitch) return 50;
         return 2;
     }
-    if (code == 7) {
+    if (code == kChest) {
         for (const ItemChest& chest : kItemChests)
             if (chest.at == c) return WantItemChest(chest, HeroNow()) ? 0 : 300;
-        for (const GearChest& chest : kGearChests)
+        for (const EquipmentChest& chest : kEquipmentChests)
             if (chest.at == c) return WantGearChest(chest) ? 0 : 300;
         return 300;
     }
@@ -364,7 +394,7 @@ Bot::Step Bot::WalkStep(const Plan& p) {
             if (IsPlain(s, StepOf(at, vk))) return {vk, 0};
         for (int vk : kArrows) {
             const Cell n = StepOf(at, vk);
-            if (!Blocks(TileAt(s, n.x, n.y))) return {vk, 0};
+            if (!BlocksMovement(TileAt(s, n.x, n.y))) return {vk, 0};
         }
         return {0, config_.keyMs};
     }
@@ -375,7 +405,7 @@ Bot::Step Bot::WalkStep(const Plan& p) {
         if (!keys || keys->empty()) {
             bool chest = false;
             for (const ItemChest& c : kItemChests) chest = chest || c.at == p.target;
-            for (const GearChest& c : kGearChests) chest = chest || c.at == p.target;
+            for (const EquipmentChest& c : kEquipmentChests) chest = chest || c.at == p.target;
             const std::string what = "no way from " + ToString(at) + " to " + ToString(p.target) + " (" + p.what + ")";
             if (chest) {
                 // Give that chest up and go on with the rest.
@@ -417,7 +447,7 @@ Bot::Step Bot::GrindStep(const Plan& p) {
 std::pair<Cell, Cell> Bot::GrindSpot(int floor) {
     if (auto it = grindSpots_.find(floor); it != grindSpots_.end()) return it->second;
     const GameState& s = h_.state();
-    const Cell start = kEntrances[static_cast<size_t>(floor)];
+    const Cell start = EntranceOf(floor);
     std::map<std::pair<int, int>, int> dist;
     std::queue<Cell> open;
     open.push(start);
@@ -431,7 +461,7 @@ std::pair<Cell, Cell> Bot::GrindSpot(int floor) {
         for (int vk : kArrows) {
             const Cell n = StepOf(c, vk);
             if (n.x < 1 || n.y < 1 || n.x > kMapSize || n.y > kMapSize) continue;
-            if (FloorOf(n) != floor || Blocks(TileAt(s, n.x, n.y)) || StairsTarget(n)) continue;
+            if (FloorOf(n) != floor || BlocksMovement(TileAt(s, n.x, n.y)) || StairsTarget(n)) continue;
             if (dist.count({n.x, n.y})) continue;
             dist[{n.x, n.y}] = d + 1;
             open.push(n);
@@ -458,7 +488,7 @@ Bot::Step Bot::OnBattle(BattleScreen& b) {
     const GameState& s = h_.state();
     BattleValues& v = h_.game().battleValues;
     switch (v.Phase) {
-        case 0: {
+        case BattlePhase::Commands: {
             if (!pending_) {
                 if (forceAttack_) {
                     pending_ = Action{Act::Attack, 0};
@@ -467,9 +497,7 @@ Bot::Step Bot::OnBattle(BattleScreen& b) {
                     const Hero hero = HeroNow();
                     Foe foe{s.Enemy.HitPoints, s.Enemy.Attack, s.Enemy.Defense, s.Enemy.Kind};
                     const Matchup m(hero, foe);
-                    bool fixed = false;
-                    for (int row = 26; row <= kMonsters; ++row)
-                        if (s.Enemy.Name == s.MonsterTable[static_cast<size_t>(row)].Name) fixed = true;
+                    const bool fixed = IsFixedBattleMonster(s, s.Enemy.Name);
                     pending_ = Decide(hero, foe, m, s.Floor == 0, fixed);
                     if (pending_->act != Act::Attack)
                         Trace("  " + ActionText(*pending_, s) + " (HP " + std::to_string(s.HP) + "/" +
@@ -489,9 +517,9 @@ Bot::Step Bot::OnBattle(BattleScreen& b) {
             if (pending_->act == Act::Attack || pending_->act == Act::Flee) pending_.reset();
             return {kSpace, 0};
         }
-        case 11:
-        case 12: {
-            const bool magic = v.Phase == 12;
+        case BattlePhase::ItemMenu:
+        case BattlePhase::MagicMenu: {
+            const bool magic = v.Phase == BattlePhase::MagicMenu;
             int marked = 0;
             for (int line = 1; line <= 4; ++line)
                 if (b.MessageLine(line).Border()) marked = line;
@@ -504,10 +532,15 @@ Bot::Step Bot::OnBattle(BattleScreen& b) {
             }
             int page = 0, line = 1;
             if (magic) {
-                static constexpr std::array<std::pair<int, int>, 11> kPlace{{
-                    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 0}, {0, 0}, {0, 4}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
-                }};
-                std::tie(page, line) = kPlace[static_cast<size_t>(std::clamp(pending_->arg, 0, 10))];
+                // The page and line the battle's magic menu shows the spell on; line 0
+                // when it is not on the menu.
+                line = 0;
+                for (size_t pg = 0; pg < BattleScreen::kMagicPages.size(); ++pg)
+                    for (size_t ln = 0; ln < BattleScreen::kMagicPages[pg].size(); ++ln)
+                        if (BattleScreen::kMagicPages[pg][ln] == pending_->SpellCast()) {
+                            page = static_cast<int>(pg);
+                            line = static_cast<int>(ln) + 1;
+                        }
             } else if (pending_->arg == 5) {
                 page = 1;
             } else {
@@ -523,13 +556,13 @@ Bot::Step Bot::OnBattle(BattleScreen& b) {
             pending_.reset();
             return {kSpace, 0};
         }
-        case 4:
+        case BattlePhase::HeroFell:
             if (!sawDefeat_) {
                 sawDefeat_ = true;
                 ++stats_.defeats;
             }
             break;
-        case 14: sawWin_ = true; break;
+        case BattlePhase::MonsterFell: sawWin_ = true; break;
         default: break;
     }
     pending_.reset();
@@ -588,7 +621,7 @@ Bot::Step Bot::OnShop(ShopScreen& sh) {
     };
     switch (s.ShopKind) {
         case 2:
-            if (!restPaid_ && (s.HP < s.MaxHP || s.MP < s.MaxMP) && sh.ShopGil() >= 10) {
+            if (!restPaid_ && (s.HP < s.MaxHP || s.MP < s.MaxMP) && sh.ShopGil() >= kInnPrice) {
                 if (top == 600) {
                     restPaid_ = true;
                     ++stats_.rests;
@@ -608,8 +641,9 @@ Bot::Step Bot::OnShop(ShopScreen& sh) {
             return {kV, 0};
         case 1:
             if (int item = NextItemBuy(sh.ShopGil())) {
-                if (top == 600 + (item - 1) * 600) Trace("buy " + s.ItemTable[static_cast<size_t>(item)].Name);
-                return go(item, 5);
+                const int row = static_cast<int>(std::find(kShopItems.begin(), kShopItems.end(), item) - kShopItems.begin()) + 1;
+                if (top == 600 + (row - 1) * 600) Trace("buy " + s.ItemTable[static_cast<size_t>(item)].Name);
+                return go(row, 5);
             }
             return {kV, 0};
         default: return {kV, 0};
@@ -642,11 +676,11 @@ int Bot::AnswerBox(const ui::BoxRequest& box) {
         answer = ui::kCancel;
         for (const ItemChest& c : kItemChests)
             if (c.at == at && WantItemChest(c, HeroNow())) answer = ui::kOk;
-        for (const GearChest& c : kGearChests)
+        for (const EquipmentChest& c : kEquipmentChests)
             if (c.at == at && WantGearChest(c)) answer = ui::kOk;
         bool listed = false;
         for (const ItemChest& c : kItemChests) listed = listed || c.at == at;
-        for (const GearChest& c : kGearChests) listed = listed || c.at == at;
+        for (const EquipmentChest& c : kEquipmentChests) listed = listed || c.at == at;
         if (!listed) answer = ui::kOk;  // an unknown chest: see what it holds
         Trace(std::string(answer == ui::kOk ? "open" : "leave") + " the chest at " + ToString(at));
     } else if (t == "カギを使いますか？") {
@@ -680,7 +714,7 @@ Hero Bot::HeroNow() const {
     h.stamina = s.Stamina;
     h.weapon = s.WeaponPower;
     h.armour = s.ArmorPower;
-    for (int i = 1; i <= 10; ++i) h.spells[static_cast<size_t>(i)] = s.SpellTable[static_cast<size_t>(i)].Learned == 1;
+    for (int i = 1; i <= kSpells; ++i) h.spells[static_cast<size_t>(i)] = s.SpellTable[static_cast<size_t>(i)].Learned == 1;
     for (int i = 1; i <= kSlots; ++i)
         h.items[static_cast<size_t>(i)] =
             s.Inventory[static_cast<size_t>(i)].Held == 1 ? s.Inventory[static_cast<size_t>(i)].ItemId : 0;
@@ -705,8 +739,8 @@ Cell Bot::HeroCell() const {
 }
 
 bool Bot::GuardianBeaten(int floor) const {
-    const Cell g = kGuardians[static_cast<size_t>(floor)];
-    return TileAt(h_.state(), g.x, g.y) != 13;
+    const Cell g = GuardianCellOf(floor);
+    return TileAt(h_.state(), g.x, g.y) != kGuardian;
 }
 
 int Bot::Frontier() const {
@@ -720,7 +754,7 @@ const Outlook& Bot::OutlookOf(const Hero& h, int row, bool fixed, int runs) {
     std::ostringstream key;
     key << row << ' ' << fixed << canFlee << ' ' << runs << ' ' << h.hp << ' ' << h.maxHp << ' ' << h.mp << ' '
         << h.maxMp << ' ' << h.strength << ' ' << h.stamina << ' ' << h.weapon << ' ' << h.armour << ' ';
-    for (int i = 1; i <= 10; ++i) key << h.spells[static_cast<size_t>(i)];
+    for (int i = 1; i <= kSpells; ++i) key << h.spells[static_cast<size_t>(i)];
     Hero sorted = h;
     std::sort(sorted.items.begin() + 1, sorted.items.end());
     for (int i = 1; i <= 5; ++i) key << sorted.items[static_cast<size_t>(i)];
@@ -735,7 +769,7 @@ const Outlook& Bot::OutlookOf(const Hero& h, int row, bool fixed, int runs) {
 
 bool Bot::ReadyFor(int frontier) {
     if (postponed_[static_cast<size_t>(frontier)] == h_.state().Level) return false;
-    const int row = frontier <= 5 ? 25 + frontier : 31;
+    const int row = FixedBattleRow(frontier);
     const size_t known = outlooks_.size();
     const Outlook& o = OutlookOf(HeroRested(), row, true, kGuardianRuns);
     if (outlooks_.size() != known)
@@ -746,19 +780,20 @@ bool Bot::ReadyFor(int frontier) {
     if (frontier <= 5) return o.win >= kGuardianReadyRested;
     // At the top level with nothing more to carry, try the odds there are.
     const GameState& s = h_.state();
-    const bool maxedOut = s.Level == kMaxLevel && (HeroNow().FreeSlots() == 0 || s.Gil < 2110);
+    const bool maxedOut = s.Level == kMaxLevel && (HeroNow().FreeSlots() == 0 || s.Gil < PriceOf(kEther) + NightAndDoor());
     return o.win >= (maxedOut ? 0.25 : kBossReadyRested);
 }
 
 bool Bot::FloorSafe(int floor) {
     const GameState& s = h_.state();
     const Hero h = HeroRested();
+    const auto [first, last] = MonsterRowsOf(floor, s.Level);
     if (s.Level == 1) {
-        const Outlook& o = OutlookOf(h, 1, false, kMonsterRuns);
+        const Outlook& o = OutlookOf(h, first, false, kMonsterRuns);
         return o.death <= 0.005;
     }
-    for (int i = 1; i <= 5; ++i) {
-        const Outlook& o = OutlookOf(h, kBandOffset[static_cast<size_t>(floor)] + i, false, kMonsterRuns);
+    for (int row = first; row <= last; ++row) {
+        const Outlook& o = OutlookOf(h, row, false, kMonsterRuns);
         if (o.death > 0.005 || o.hpLossMean > 0.4 * h.maxHp || o.win < 0.5) return false;
     }
     return true;
@@ -768,8 +803,7 @@ int Bot::SafeHp(int floor) {
     const GameState& s = h_.state();
     const Hero h = HeroRested();
     double need = 1;
-    const int first = s.Level == 1 ? 1 : kBandOffset[static_cast<size_t>(floor)] + 1;
-    const int last = s.Level == 1 ? 1 : first + 4;
+    const auto [first, last] = MonsterRowsOf(floor, s.Level);
     for (int row = first; row <= last; ++row) {
         const Outlook& o = OutlookOf(h, row, false, kMonsterRuns);
         const Matchup m(h, FoeOfRow(row));
@@ -793,15 +827,15 @@ std::optional<int> Bot::FieldHeal(const Hero& h, int floor, bool topUp) const {
     const int deficit = h.maxHp - h.hp;
     if (deficit <= 0) return std::nullopt;
     if (topUp && h.hp >= 0.9 * h.maxHp) return std::nullopt;
-    const int keep = floor >= 2 && h.spells[kReturn] ? SpellCost(kReturn) : 0;
-    auto can = [&](int spell) { return h.spells[static_cast<size_t>(spell)] && h.mp - SpellCost(spell) >= keep; };
-    if (can(kCuraga) && deficit >= 150) return kCuraga;
-    if (can(kCura) && deficit >= 60) return kCura;
-    if (can(kCure) && deficit >= 20) return kCure;
+    const int keep = floor >= 2 && h.Knows(Spell::Return) ? MPCostOf(Spell::Return) : 0;
+    auto can = [&](Spell spell) { return h.Knows(spell) && h.mp - MPCostOf(spell) >= keep; };
+    if (can(Spell::Curaga) && deficit >= 150) return Number(Spell::Curaga);
+    if (can(Spell::Cura) && deficit >= 60) return Number(Spell::Cura);
+    if (can(Spell::Cure) && deficit >= 20) return Number(Spell::Cure);
     if (!topUp) {
-        if (can(kCura)) return kCura;
-        if (can(kCure)) return kCure;
-        if (can(kCuraga)) return kCuraga;
+        if (can(Spell::Cura)) return Number(Spell::Cura);
+        if (can(Spell::Cure)) return Number(Spell::Cure);
+        if (can(Spell::Curaga)) return Number(Spell::Curaga);
     }
     if (h.SlotOf(kHiPotion) && deficit >= 100) return 100 + kHiPotion;
     if (h.SlotOf(kPotion) && deficit >= 35) return 100 + kPotion;
@@ -814,34 +848,34 @@ std::optional<int> Bot::FieldHeal(const Hero& h, int floor, bool topUp) const {
 
 bool Bot::KeyWanted() const {
     const GameState& s = h_.state();
-    const Cell key = kItemChests[8].at;
-    return TileAt(s, key.x, key.y) == 7 && h_.game().fieldValues.KeyHeld == 0 &&
-           TileAt(s, kRightDoor.x, kRightDoor.y) == 12 && TileAt(s, kLeftDoor.x, kLeftDoor.y) == 12;
+    const Cell key = ChestHolding(kKey)->at;
+    return TileAt(s, key.x, key.y) == kChest && h_.game().fieldValues.KeyHeld == 0 &&
+           TileAt(s, kRightDoor.x, kRightDoor.y) == kDoor && TileAt(s, kLeftDoor.x, kLeftDoor.y) == kDoor;
 }
 
 bool Bot::TailWanted() const {
-    const Cell tail = kItemChests[4].at;
-    return TileAt(h_.state(), tail.x, tail.y) == 7;
+    const Cell tail = ChestHolding(kDragonTail)->at;
+    return TileAt(h_.state(), tail.x, tail.y) == kChest;
 }
 
 bool Bot::WantItemChest(const ItemChest& c, const Hero& h) const {
     const GameState& s = h_.state();
-    if (TileAt(s, c.at.x, c.at.y) != 7) return false;
+    if (TileAt(s, c.at.x, c.at.y) != kChest) return false;
     if (c.item == kKey) return KeyWanted();
-    if (c.item == kTail) return true;
+    if (c.item == kDragonTail) return true;
     if (c.item == kPotion && s.Level > 6) return false;
     const int reserve = (KeyWanted() ? 1 : 0) + (TailWanted() ? 1 : 0);
     return h.FreeSlots() - reserve >= 1;
 }
 
-bool Bot::WantGearChest(const GearChest& c) const {
+bool Bot::WantGearChest(const EquipmentChest& c) const {
     const GameState& s = h_.state();
-    if (TileAt(s, c.at.x, c.at.y) != 7) return false;
+    if (TileAt(s, c.at.x, c.at.y) != kChest) return false;
     // Only chests behind an opened door can be reached at all.
     const Cell door = c.at.x < 14 ? kLeftDoor : kRightDoor;
-    if (TileAt(s, door.x, door.y) == 12) return false;
-    if (c.weapon) return c.weapon > s.WeaponPower;
-    return c.armour > s.ArmorPower;
+    if (TileAt(s, door.x, door.y) == kDoor) return false;
+    if (c.weaponPower) return c.weaponPower > s.WeaponPower;
+    return c.armorPower > s.ArmorPower;
 }
 
 int Bot::NextGearPrice() const {
@@ -850,19 +884,16 @@ int Bot::NextGearPrice() const {
     auto consider = [&](bool wanted, int p) {
         if (wanted && (price == 0 || p < price)) price = p;
     };
-    consider(s.WeaponPower < 10, 100);
-    consider(s.ArmorPower < 8, 150);
-    consider(s.WeaponPower < 30, 1000);
-    consider(s.ArmorPower < 20, 1200);
+    for (int row = 1; row <= static_cast<int>(kShopEquipment.size()); ++row)
+        consider(Stronger(s, row), kShopEquipment[static_cast<size_t>(row - 1)].price);
     return price;
 }
 
 int Bot::NextGearRow(int gil) const {
     const GameState& s = h_.state();
-    if (s.WeaponPower < 30 && gil >= 1000) return 2;
-    if (s.ArmorPower < 20 && gil >= 1200) return 4;
-    if (s.WeaponPower < 10 && gil >= 100) return 1;
-    if (s.ArmorPower < 8 && gil >= 150) return 3;
+    // The dear pieces first.
+    for (int row : {2, 4, 1, 3})
+        if (Stronger(s, row) && gil >= kShopEquipment[static_cast<size_t>(row - 1)].price) return row;
     return 0;
 }
 
@@ -878,19 +909,19 @@ int Bot::NextItemBuy(int gil) const {
     // from a floor where the hero has run out of everything.
     int doors = dest >= 2 && s.FloorOpen[static_cast<size_t>(dest - 1)] == 1 ? 1 : 0;
     if (dest >= 2 && Frontier() <= 5) ++doors;
-    if (h.Count(kWarpDoor) < doors && gil >= 110) return kWarpDoor;
+    if (h.Count(kWarpDoor) < doors && gil >= NightAndDoor()) return kWarpDoor;
     // Ethers for the last fights, keeping a slot for the warp door down.
     const bool doorRoom = h.SlotOf(kWarpDoor) || dest < 2;
-    if (Frontier() >= 5 && free >= (doorRoom ? 1 : 2) && gil - 2000 >= savings + 110) return kEther;
-    if (s.Level >= 6 && !h.spells[kCuraga] && h.Count(kHiPotion) < 1 && free >= 2 && gil - 200 >= savings + 110)
+    if (Frontier() >= 5 && free >= (doorRoom ? 1 : 2) && gil - PriceOf(kEther) >= savings + NightAndDoor()) return kEther;
+    if (s.Level >= 6 && !h.Knows(Spell::Curaga) && h.Count(kHiPotion) < 1 && free >= 2 && gil - PriceOf(kHiPotion) >= savings + NightAndDoor())
         return kHiPotion;
-    if (s.Level >= 2 && s.Level <= 7 && h.Count(kPotion) < 2 && free >= 2 && gil - 20 >= savings + 10)
+    if (s.Level >= 2 && s.Level <= 7 && h.Count(kPotion) < 2 && free >= 2 && gil - PriceOf(kPotion) >= savings + kInnPrice)
         return kPotion;
     return 0;
 }
 
 bool Bot::ShoppingTripWorthIt() const {
-    const int gil = h_.state().Gil - 10;
+    const int gil = h_.state().Gil - kInnPrice;
     return NextGearRow(gil) != 0 || NextItemBuy(gil) == kEther;
 }
 
@@ -925,8 +956,7 @@ void Bot::NoteScreen(ui::Screen* screen) {
     std::string line = lastScreenName_.empty() ? name : lastScreenName_ + " -> " + name;
     if (name == "battle") {
         ++stats_.battles;
-        for (int row = 26; row <= kMonsters; ++row)
-            if (s.Enemy.Name == s.MonsterTable[static_cast<size_t>(row)].Name) approaches_ = 0;
+        if (IsFixedBattleMonster(s, s.Enemy.Name)) approaches_ = 0;
         sawWin_ = sawDefeat_ = false;
         pending_.reset();
         forceAttack_ = false;
@@ -993,7 +1023,7 @@ void Bot::CheckScreen(ui::Screen* screen) {
         const int dx = s.Hero().X - s.ViewX, dy = s.Hero().Y - s.ViewY;
         if (dx < 0 || dx > 6 || dy < 0 || dy > 6) expect("the field's view", "hero outside the view", "hero in view");
     } else if (auto* battle = dynamic_cast<BattleScreen*>(screen)) {
-        if (h_.game().battleValues.Phase == 0) {
+        if (h_.game().battleValues.Phase == BattlePhase::Commands) {
             expect("the battle's HP", battle->Lb_HP.Text(), fraction(s.HP, s.MaxHP));
             expect("the battle's MP", battle->Lb_MP.Text(), fraction(s.MP, s.MaxMP));
             expect("the battle's level", battle->Lb_LV.Text(), std::to_string(s.Level));
@@ -1013,7 +1043,7 @@ std::string Bot::Fingerprint() const {
     const Game& g = h_.game();
     std::ostringstream o;
     o << h_.app().MainScreen() << ' ' << s.Hero().X << ',' << s.Hero().Y << ' ' << s.HP << ' ' << s.MP << ' '
-      << s.Gil << ' ' << s.Exp << ' ' << g.battleValues.Phase << ' ' << g.battleValues.MenuPage << ' '
+      << s.Gil << ' ' << s.Exp << ' ' << static_cast<int>(g.battleValues.Phase) << ' ' << g.battleValues.MenuPage << ' '
       << g.statusValues.ListMode << ' ' << s.Enemy.HitPoints;
     for (int i = 1; i <= kSlots; ++i) o << ' ' << s.Inventory[static_cast<size_t>(i)].ItemId;
     if (auto* b = g.Battle()) {
@@ -1060,7 +1090,7 @@ bool Bot::Stuck(const std::string& reason) {
       << " screen; plan: " << (plan_.what.empty() ? "none" : plan_.what);
     if (plan_.kind == Plan::Kind::Walk) o << " " << ToString(plan_.target);
     o << "\n  level " << s.Level << ", HP " << s.HP << "/" << s.MaxHP << ", MP " << s.MP << "/" << s.MaxMP
-      << ", gil " << s.Gil << ", battle phase " << h_.game().battleValues.Phase << ", Floor " << s.Floor
+      << ", gil " << s.Gil << ", battle phase " << static_cast<int>(h_.game().battleValues.Phase) << ", Floor " << s.Floor
       << ", items: " << ItemsText() << "\n  last boxes:";
     for (const std::string& b : recentBoxes_) o << " [" << b << "]";
     stuck_ = o.str();

@@ -115,7 +115,7 @@ private:
     bool WantItemChest(const ItemChest& c, const Hero& h) const;
     bool KeyWanted() const;
     bool TailWanted() const;
-    bool WantGearChest(const GearChest& c) const;
+    bool WantGearChest(const EquipmentChest& c) const;
     int NextGearRow(int gil) const;           // weapon shop row 1..4, or 0
     int NextItemBuy(int gil) const;           // item number, or 0
     int NextGearPrice() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace veldane::autoplay {
@@ -25,48 +26,42 @@ private:
     uint64_t state_;
 };
 
-// Damage of the attack some kinds deal one time in three whatever the armour, or 0.
+// Damage of the special attack some kinds deal whatever the armour, or 0.
 int FixedBlowOf(int kind) {
-    switch (kind) {
-        case 9: return 50;
-        case 10: return 40;
-        case 13: return 20;
-        default: return 0;
-    }
+    if (kind < 0 || kind >= static_cast<int>(kSpecialAttacks.size())) return 0;
+    return kSpecialAttacks[static_cast<size_t>(kind)].fixedDamage;
 }
 
-int BonusOf(int power, double r) { return static_cast<int>(std::floor(power * r / 2)); }
+// The largest bonus BlowBonus gives for r below 1.
 int MaxBonus(int power) { return power >= 1 ? (power - 1) / 2 : 0; }
 
 double AverageBlow(int power, int defence) {
     double sum = 0;
     constexpr int kSteps = 64;
-    for (int i = 0; i < kSteps; ++i) sum += Blow(power, BonusOf(power, (i + 0.5) / kSteps), defence);
+    for (int i = 0; i < kSteps; ++i) sum += BlowDamage(power, BlowBonus(power, (i + 0.5) / kSteps), defence);
     return sum / kSteps;
 }
 
-struct SpellDamage {
-    int spell, min, span;  // min + floor(r * span)
-};
-constexpr std::array<SpellDamage, 5> kAttackSpells{{
-    {kFire, 15, 11}, {kFira, 50, 21}, {kFiraga, 100, 21}, {kMeteor, 200, 21}, {kUltima, 500, 500},
-}};
+// The HP a healing spell gives back on average.
+double MeanHealing(Spell spell) { return HealingOf(spell)->Mean(); }
 
 // The healing spell the hero would turn to in a long fight.
 int HealSpellCost(const Hero& h) {
-    if (!h.spells[1]) return 0;
-    if (h.spells[kCuraga]) return SpellCost(kCuraga);
-    if (h.spells[kCura]) return SpellCost(kCura);
-    return SpellCost(kCure);
+    if (!h.Knows(Spell::Cure)) return 0;
+    if (h.Knows(Spell::Curaga)) return MPCostOf(Spell::Curaga);
+    if (h.Knows(Spell::Cura)) return MPCostOf(Spell::Cura);
+    return MPCostOf(Spell::Cure);
 }
 
 // HP that one MP buys back with the best healing spell known, healing from within reach
 // of a deadly blow; 0 without any.
 double HealPerMp(const Hero& h, const Matchup& m) {
-    if (!h.spells[1]) return 0;
-    double best = 30.0 / SpellCost(kCure);
-    if (h.spells[kCura]) best = std::max(best, 80.0 / SpellCost(kCura));
-    if (h.spells[kCuraga]) best = std::max(best, std::min(500.0, double(h.maxHp - m.hitMax)) / SpellCost(kCuraga));
+    if (!h.Knows(Spell::Cure)) return 0;
+    double best = MeanHealing(Spell::Cure) / MPCostOf(Spell::Cure);
+    if (h.Knows(Spell::Cura)) best = std::max(best, MeanHealing(Spell::Cura) / MPCostOf(Spell::Cura));
+    if (h.Knows(Spell::Curaga))
+        best = std::max(best, std::min(MeanHealing(Spell::Curaga), double(h.maxHp - m.hitMax)) /
+                                  MPCostOf(Spell::Curaga));
     return best;
 }
 
@@ -82,11 +77,11 @@ bool ChooseHeal(const Hero& h, const Matchup& m, Action& out) {
     std::vector<HealOption> options;
     const int room = h.maxHp - h.hp;
     auto add = [&](Action a, int minGain, int cost) { options.push_back({a, std::min(minGain, room), cost}); };
-    if (h.CanCast(kCure)) add({Act::Spell, kCure}, 25, 2);
-    if (h.CanCast(kCura)) add({Act::Spell, kCura}, 70, 5);
-    if (h.CanCast(kCuraga)) add({Act::Spell, kCuraga}, 500, 10);
-    if (int s = h.SlotOf(kPotion)) add({Act::Item, s}, 40, 4);
-    if (int s = h.SlotOf(kHiPotion)) add({Act::Item, s}, 120, 8);
+    // Spells cost their MP; the items are weighed by how hard they are to come by.
+    for (Spell spell : {Spell::Cure, Spell::Cura, Spell::Curaga})
+        if (h.CanCast(spell)) add(Action::Cast(spell), HealingOf(spell)->Min(), MPCostOf(spell));
+    if (int s = h.SlotOf(kPotion)) add({Act::Item, s}, kPotionHeal.Min(), 4);
+    if (int s = h.SlotOf(kHiPotion)) add({Act::Item, s}, kHiPotionHeal.Min(), 8);
     if (int s = h.SlotOf(kElixir)) add({Act::Item, s}, h.maxHp, 30);
     if (options.empty() || room <= 0) return false;
     const HealOption* best = nullptr;
@@ -104,16 +99,6 @@ bool ChooseHeal(const Hero& h, const Matchup& m, Action& out) {
 }
 
 }  // namespace
-
-int SpellCost(int spell) {
-    static constexpr std::array<int, 11> kCosts{0, 2, 5, 10, 2, 2, 2, 4, 6, 8, 15};
-    return spell >= 1 && spell <= 10 ? kCosts[spell] : 0;
-}
-
-int HealMin(int what, bool isSpell) {
-    if (isSpell) return what == kCure ? 25 : what == kCura ? 70 : what == kCuraga ? 500 : 0;
-    return what == kPotion ? 40 : what == kHiPotion ? 120 : 0;
-}
 
 int Hero::Count(int item) const {
     int n = 0;
@@ -138,20 +123,13 @@ void Hero::UseSlot(int n) {
     items[5] = 0;
 }
 
-int Blow(int power, int bonus, int defence) {
-    const int n = 5 * (power + bonus) - defence;
-    int d = n / 5;
-    if (n % 5 != 0 && n < 0) --d;
-    return d < 1 ? 1 : d;
-}
-
 Matchup::Matchup(const Hero& h, const Foe& f) {
     const int p = h.Attack();
-    meleeMin = Blow(p, 0, f.defence);
-    meleeMax = Blow(p, MaxBonus(p), f.defence);
+    meleeMin = BlowDamage(p, 0, f.defence);
+    meleeMax = BlowDamage(p, MaxBonus(p), f.defence);
     meleeAvg = AverageBlow(p, f.defence);
     const int fixedBlow = FixedBlowOf(f.kind);
-    const int formulaMax = Blow(f.attack, MaxBonus(f.attack), h.Defence());
+    const int formulaMax = BlowDamage(f.attack, MaxBonus(f.attack), h.Defence());
     const double formulaAvg = AverageBlow(f.attack, h.Defence());
     hitMax = std::max(formulaMax, fixedBlow);
     hitAvg = fixedBlow ? (2 * formulaAvg + fixedBlow) / 3 : formulaAvg;
@@ -159,18 +137,18 @@ Matchup::Matchup(const Hero& h, const Foe& f) {
 
 Action Decide(const Hero& h, const Foe& f, const Matchup& m, bool canFlee, bool fixed) {
     const int healCost = HealSpellCost(h);
-    const int reserve = fixed ? 2 * healCost : healCost + (h.spells[kReturn] ? SpellCost(kReturn) : 0);
+    const int reserve = fixed ? 2 * healCost : healCost + (h.Knows(Spell::Return) ? MPCostOf(Spell::Return) : 0);
 
     // A blow that surely fells the monster ends the fight before it can answer.
     if (m.meleeMin >= f.hp) return {Act::Attack, 0};
     {
-        int cheapest = 0;
-        for (const SpellDamage& s : kAttackSpells)
-            if (h.CanCast(s.spell) && s.min >= f.hp && (fixed || h.mp - SpellCost(s.spell) >= reserve) &&
-                (!cheapest || SpellCost(s.spell) < SpellCost(cheapest)))
+        std::optional<Spell> cheapest;
+        for (const SpellAmount& s : kAttackSpells)
+            if (h.CanCast(s.spell) && s.amount.Min() >= f.hp && (fixed || h.mp - MPCostOf(s.spell) >= reserve) &&
+                (!cheapest || MPCostOf(s.spell) < MPCostOf(*cheapest)))
                 cheapest = s.spell;
-        if (cheapest) return {Act::Spell, cheapest};
-        if (int slot = h.SlotOf(kTail); slot && 50 >= f.hp) return {Act::Item, slot};
+        if (cheapest) return Action::Cast(*cheapest);
+        if (int slot = h.SlotOf(kDragonTail); slot && kDragonTailDamage.Min() >= f.hp) return {Act::Item, slot};
     }
 
     // Within reach of a deadly blow: heal, or get away.
@@ -186,21 +164,22 @@ Action Decide(const Hero& h, const Foe& f, const Matchup& m, bool canFlee, bool 
     // The strongest blow at hand; spells only while enough MP stays for healing.
     Action strike{Act::Attack, 0};
     double strikeAvg = m.meleeAvg;
-    if (int slot = h.SlotOf(kTail); slot && 55 > strikeAvg) {
+    if (int slot = h.SlotOf(kDragonTail); slot && kDragonTailDamage.Mean() > strikeAvg) {
         strike = {Act::Item, slot};
-        strikeAvg = 55;
+        strikeAvg = kDragonTailDamage.Mean();
     }
     // MP also buys healing: a turn costs the HP the monster deals, which a healing
     // spell gives back at some MP. A spell is worth casting only when its damage per MP,
     // that turn's share included, beats a plain blow's.
     const double hpPerMp = HealPerMp(h, m);
     const double turnMp = hpPerMp > 0 ? m.hitAvg / hpPerMp : 0;
-    for (const SpellDamage& s : kAttackSpells) {
-        const double avg = s.min + (s.span - 1) / 2.0;
-        if (!h.CanCast(s.spell) || h.mp - SpellCost(s.spell) < reserve || avg <= strikeAvg) continue;
-        const bool worth = hpPerMp <= 0 ? avg > 1.2 * strikeAvg : avg * turnMp > strikeAvg * (SpellCost(s.spell) + turnMp);
+    for (const SpellAmount& s : kAttackSpells) {
+        const double avg = s.amount.Mean();
+        if (!h.CanCast(s.spell) || h.mp - MPCostOf(s.spell) < reserve || avg <= strikeAvg) continue;
+        const bool worth =
+            hpPerMp <= 0 ? avg > 1.2 * strikeAvg : avg * turnMp > strikeAvg * (MPCostOf(s.spell) + turnMp);
         if (worth) {
-            strike = {Act::Spell, s.spell};
+            strike = Action::Cast(s.spell);
             strikeAvg = avg;
         }
     }
@@ -236,50 +215,16 @@ Outlook Simulate(const Hero& start, const Foe& foe, bool canFlee, bool fixed, in
         while (end == kGoing && turns < 400) {
             ++turns;
             const Action a = Decide(h, f, m, canFlee, fixed);
-            bool monsterActs = true;
-            switch (a.act) {
-                case Act::Attack: f.hp -= Blow(h.Attack(), BonusOf(h.Attack(), rng.Next()), f.defence); break;
-                case Act::Spell: {
-                    const int s = a.arg;
-                    h.mp -= SpellCost(s);
-                    if (s == kCure) h.hp = std::min(h.maxHp, h.hp + 25 + rng.Below(11));
-                    else if (s == kCura) h.hp = std::min(h.maxHp, h.hp + 70 + rng.Below(21));
-                    else if (s == kCuraga) h.hp = std::min(h.maxHp, h.hp + 500);
-                    else
-                        for (const SpellDamage& d : kAttackSpells)
-                            if (d.spell == s) f.hp -= d.min + rng.Below(d.span);
-                    break;
-                }
-                case Act::Item: {
-                    const int item = h.items[a.arg];
-                    bool spent = true;
-                    if (item == kPotion) h.hp = std::min(h.maxHp, h.hp + 40 + rng.Below(5));
-                    else if (item == kHiPotion) h.hp = std::min(h.maxHp, h.hp + 120 + rng.Below(11));
-                    else if (item == kEther) h.mp = std::min(h.maxMp, h.mp + h.mp + 50);
-                    else if (item == kElixir) h.hp = h.maxHp, h.mp = h.maxMp;
-                    else if (item == kWarpDoor) {
-                        if (canFlee) end = kFled, monsterActs = false;  // spent either way
-                    } else if (item == kTail) {
-                        f.hp -= 50 + rng.Below(11);
-                        spent = false;
-                    } else {
-                        spent = false;  // the key does nothing and stays
-                    }
-                    if (spent) h.UseSlot(a.arg);
-                    break;
-                }
-                case Act::Flee:
-                    if (canFlee && rng.Below(5) < 3) end = kFled, monsterActs = false;
-                    break;
+            if (HeroActs(h, f, a, canFlee, rng)) {
+                end = kFled;
+                break;
             }
-            if (end != kGoing) break;
             if (f.hp < 1) {
                 end = kWon;
                 break;
             }
-            if (!monsterActs) continue;
-            int damage = Blow(f.attack, BonusOf(f.attack, rng.Next()), h.Defence());
-            if (rng.Below(3) == 2 && FixedBlowOf(f.kind)) damage = FixedBlowOf(f.kind);
+            int damage = BlowDamage(f.attack, BlowBonus(f.attack, rng.Next()), h.Defence());
+            if (rng.Below(kAttackStyleSpan) == kSpecialAttackStyle && FixedBlowOf(f.kind)) damage = FixedBlowOf(f.kind);
             h.hp = std::max(0, h.hp - damage);
             if (h.hp == 0) end = kLost;
         }

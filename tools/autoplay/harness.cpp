@@ -1,14 +1,58 @@
 #include "harness.h"
 
+#include "field/field_screen.h"
+
 namespace veldane::autoplay {
 
-Harness::Harness(const std::filesystem::path& dataDir, uint64_t seed) : headless_(dataDir, seed, &dialogs_) {}
+SaveStore::ReadResult KeptSave::Read() {
+    if (!text) return {};
+    return {ReadKind::Text, *text, {}};
+}
+
+bool KeptSave::Write(std::string_view t, std::string&) {
+    text = std::string(t);
+    return true;
+}
+
+std::optional<std::string> KeptSave::SetAside(std::string_view, std::string&) {
+    if (!text) return std::nullopt;
+    text.reset();
+    return "(memory, set aside)";
+}
+
+Harness::Harness(const std::filesystem::path& dataDir, uint64_t seed, bool keepSaves, std::optional<std::string> save)
+    : seed_(seed),
+      keepSaves_(keepSaves),
+      // The save is in place before the game starts and asks about it.
+      headless_((save_.text = std::move(save), dataDir), seed, &startDialogs_, keepSaves ? &save_ : nullptr) {
+    startDialogs_.starting = false;
+}
+
+bool Harness::SaveAndContinue() {
+    if (!keepSaves_ || !game().Field() || app().MainScreen() != game().Field()) return false;
+    game().SaveProgress();
+    // A new run draws new random numbers.
+    startDialogs_.starting = true;
+    headless_.Restart(seed_ + 7919 * static_cast<uint64_t>(++restarts_));
+    startDialogs_.starting = false;
+    return true;
+}
+
+void Harness::SaveAndContinueEvery(int keys, uint64_t seed) {
+    restartEvery_ = keepSaves_ ? keys : 0;
+    restartDraws_.seed(seed);
+}
 
 void Harness::Press(int vk, int64_t ms) {
+    if (restartEvery_ > 0 && restartDraws_() % static_cast<uint64_t>(restartEvery_) == 0) SaveAndContinue();
+    if (onPress) onPress(vk, ms);
     headless_.Press(vk);
     headless_.Advance(ms);
 }
 
-void Harness::Wait(int64_t ms) { headless_.Advance(ms); }
+void Harness::Wait(int64_t ms) {
+    if (onWait) onWait(ms);
+    headless_.Advance(ms);
+}
 
 }  // namespace veldane::autoplay

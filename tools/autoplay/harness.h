@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
+#include <string>
 
 #include "game/game.h"
+#include "game/save_store.h"
 #include "support/headless_game.h"
 #include "ui/app.h"
 
@@ -19,9 +23,23 @@ public:
     int Ask(const ui::BoxRequest& request) override { return answer ? answer(request) : ui::kOk; }
 };
 
+// The save of a harness game, kept in memory.
+class KeptSave : public SaveStore {
+public:
+    std::optional<std::string> text;
+    ClaimResult Claim() override { return {ClaimKind::Ours, {}}; }
+    ReadResult Read() override;
+    bool Write(std::string_view t, std::string&) override;
+    std::optional<std::string> SetAside(std::string_view prefix, std::string& error) override;
+    std::string SavePath() const override { return "(memory)"; }
+};
+
 class Harness {
 public:
-    Harness(const std::filesystem::path& dataDir, uint64_t seed);
+    // keepSaves: the game keeps its progress in Save(), as the real game does on disk;
+    // a save given here is continued at start (the question answered with OK).
+    Harness(const std::filesystem::path& dataDir, uint64_t seed, bool keepSaves = false,
+            std::optional<std::string> save = std::nullopt);
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
@@ -36,8 +54,40 @@ public:
     // Time passes without a key (timers run).
     void Wait(int64_t ms);
 
+    // With saves kept: the game is saved and closed, and a fresh game continues the
+    // save, as a player who closes the window and starts again. Only from the field;
+    // false (nothing done) elsewhere.
+    bool SaveAndContinue();
+    KeptSave& Save() { return save_; }
+    // With saves kept: saves and continues at random moments on the field, on average
+    // once in `keys` key presses (0: never).
+    void SaveAndContinueEvery(int keys, uint64_t seed);
+    int Restarts() const { return restarts_; }
+
+    // Seen before each key press and each wait, for recording a game.
+    std::function<void(int vk, int64_t ms)> onPress;
+    std::function<void(int64_t ms)> onWait;
+
 private:
+    // Answers the question whether to continue with OK while the game starts.
+    class StartDialogs : public ui::Dialogs {
+    public:
+        explicit StartDialogs(PlayerDialogs& player) : player_(player) {}
+        bool starting = true;
+        int Ask(const ui::BoxRequest& request) override { return starting ? ui::kOk : player_.Ask(request); }
+
+    private:
+        PlayerDialogs& player_;
+    };
+
     PlayerDialogs dialogs_;
+    StartDialogs startDialogs_{dialogs_};
+    KeptSave save_;
+    uint64_t seed_;
+    bool keepSaves_;
+    int restarts_ = 0;
+    int restartEvery_ = 0;
+    std::mt19937_64 restartDraws_;
     headless::HeadlessGame headless_;
 };
 

@@ -2,7 +2,7 @@
 // and answering message boxes, and tells how it went. Exits 0 only when the ending
 // screen was reached.
 //
-//   veldane-autoplay [--seed N] [--data DIR] [--trace] [--max-keys N]
+//   veldane-autoplay [--seed N] [--data DIR] [--trace] [--max-keys N] [--save-restore N]
 
 #include <chrono>
 #include <cstdio>
@@ -19,11 +19,13 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: veldane-autoplay [--seed N] [--data DIR] [--trace] [--max-keys N]\n"
+                 "usage: veldane-autoplay [--seed N] [--data DIR] [--trace] [--max-keys N] [--save-restore N]\n"
                  "  --seed N      the game's random seed (default 1)\n"
                  "  --data DIR    folder with MAP.TXT (default: the source tree's assets)\n"
                  "  --trace       print every screen change and the bot's progress\n"
-                 "  --max-keys N  give up after N key presses\n");
+                 "  --max-keys N  give up after N key presses\n"
+                 "  --save-restore N  save, close and continue the game in a fresh one at random\n"
+                 "                moments on the field, about once in N key presses\n");
 }
 
 std::string Clock(int64_t ms) {
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::filesystem::path data = VELDANE_AUTOPLAY_DATA;
     veldane::autoplay::Bot::Config config;
+    int saveRestore = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
         else if (arg == "--data") data = value();
         else if (arg == "--trace") config.trace = true;
         else if (arg == "--max-keys") config.keyBudget = std::stol(value());
+        else if (arg == "--save-restore") saveRestore = std::stoi(value());
         else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
@@ -69,7 +73,8 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     bool ended = false;
     std::string problem;
-    veldane::autoplay::Harness harness(data, seed);
+    veldane::autoplay::Harness harness(data, seed, saveRestore > 0);
+    harness.SaveAndContinueEvery(saveRestore, seed);
     veldane::autoplay::Bot bot(harness, config);
     try {
         ended = bot.Run();
@@ -92,6 +97,7 @@ int main(int argc, char** argv) {
                 std::string(veldane::WeaponName(s.WeaponPower).value_or("?")).c_str(),
                 std::string(veldane::ArmorName(s.ArmorPower).value_or("?")).c_str());
     std::printf("  game time %s, wall time %.2f s\n", Clock(harness.NowMs()).c_str(), wall);
+    if (saveRestore > 0) std::printf("  saved, closed and continued %d times\n", harness.Restarts());
     for (const std::string& a : bot.Anomalies()) std::printf("  anomaly: %s\n", a.c_str());
     return ended ? 0 : 1;
 }

@@ -5,37 +5,35 @@
 #include <tuple>
 
 #include "core/map.h"
+#include "ui/keys.h"
 
 namespace veldane::autoplay {
 
 namespace {
 
-struct Link {
-    Cell from, to;
-};
-constexpr std::array<Link, 10> kStairs{{
-    {{14, 16}, {14, 46}}, {{14, 46}, {14, 16}}, {{25, 57}, {25, 87}}, {{25, 87}, {25, 57}},
-    {{4, 76}, {4, 106}},  {{4, 106}, {4, 76}},  {{14, 107}, {14, 124}}, {{14, 124}, {14, 107}},
-    {{19, 119}, {5, 130}}, {{5, 130}, {19, 119}},
-}};
-
-constexpr std::array<Cell, 15> kPlaceEvents{{
-    kSwitch, {5, 11}, {23, 11}, kWeaponShop, kItemShop, kInn, {13, 26}, {14, 27}, {18, 26}, {17, 27},
-    {24, 25}, {25, 18}, {24, 17}, kQuestGiver, {20, 18},
-}};
-
-constexpr std::array<int, 4> kArrows{37, 38, 39, 40};
+constexpr std::array<int, 4> kArrows{ui::keys::kLeft, ui::keys::kUp, ui::keys::kRight, ui::keys::kDown};
 
 }  // namespace
 
 std::string ToString(Cell c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
 
+Cell EntranceOf(int floor) {
+    return floor >= 0 && floor < static_cast<int>(kWarpDestinations.size())
+               ? kWarpDestinations[static_cast<size_t>(floor)].to
+               : Cell{};
+}
+
+Cell GuardianCellOf(int floor) {
+    const Guardian* g = GuardianOf(floor);
+    return g ? g->at : Cell{};
+}
+
 int FloorOf(Cell c) {
-    if (c.y <= 31) return 0;
-    if (c.y <= 61) return 1;
-    if (c.y <= 88) return 2;
-    if (c.y <= 111) return 3;
-    return c.x < 8 ? 5 : 4;
+    if (c.y <= kLastTownRow) return 0;
+    const int32_t offset = MonsterBandOffset(c.x, c.y);
+    for (int floor = 1; floor <= 5; ++floor)
+        if (kFloorMonsterOffset[static_cast<size_t>(floor)] == offset) return floor;
+    return 1;
 }
 
 const char* FloorName(int floor) {
@@ -44,29 +42,16 @@ const char* FloorName(int floor) {
 }
 
 std::optional<Cell> StairsTarget(Cell c) {
-    for (const Link& l : kStairs)
-        if (l.from == c) return l.to;
+    if (const auto stairs = StairsAt(c)) return stairs->to;
     return std::nullopt;
-}
-
-bool Blocks(int code) {
-    switch (code) {
-        case 2: case 4: case 6: case 8: case 9: case 10: case 11: case 12: case 19: return true;
-        default: return false;
-    }
-}
-
-bool HasPlaceEvent(Cell c) {
-    if (c == Cell{21, 20}) return true;  // the drunkard's other cell
-    return std::find(kPlaceEvents.begin(), kPlaceEvents.end(), c) != kPlaceEvents.end();
 }
 
 bool IsPlain(const GameState& s, Cell c) {
     if (c.x < 1 || c.y < 1 || c.x > kMapSize || c.y > kMapSize) return false;
-    const int code = TileAt(s, c.x, c.y);
-    if (Blocks(code)) return false;
+    const int16_t code = TileAt(s, c.x, c.y);
+    if (BlocksMovement(code)) return false;
     switch (code) {
-        case 1: case 5: case 7: case 13: case 16: return false;
+        case kStairsDown: case kStairsUp: case kChest: case kGuardian: case kFinalBoss: return false;
         default: break;
     }
     return !HasPlaceEvent(c) && !StairsTarget(c);
@@ -75,15 +60,15 @@ bool IsPlain(const GameState& s, Cell c) {
 std::optional<Cell> FindBoss(const GameState& s) {
     for (int y = 1; y <= kMapSize; ++y)
         for (int x = 1; x <= kMapSize; ++x)
-            if (TileAt(s, x, y) == 16) return Cell{x, y};
+            if (TileAt(s, x, y) == kFinalBoss) return Cell{x, y};
     return std::nullopt;
 }
 
 Cell StepOf(Cell c, int vk) {
     switch (vk) {
-        case 37: return {c.x - 1, c.y};
-        case 38: return {c.x, c.y - 1};
-        case 39: return {c.x + 1, c.y};
+        case ui::keys::kLeft: return {c.x - 1, c.y};
+        case ui::keys::kUp: return {c.x, c.y - 1};
+        case ui::keys::kRight: return {c.x + 1, c.y};
         default: return {c.x, c.y + 1};
     }
 }
@@ -109,7 +94,7 @@ std::optional<std::vector<int>> FindPath(const GameState& s, Cell from, Cell to,
         for (int vk : kArrows) {
             Cell next = StepOf(here, vk);
             if (next.x < 1 || next.y < 1 || next.x > kMapSize || next.y > kMapSize) continue;
-            if (Blocks(TileAt(s, next.x, next.y))) continue;
+            if (BlocksMovement(TileAt(s, next.x, next.y))) continue;
             const int extra = next == to ? 0 : extraCost(next);
             if (extra < 0) continue;
             if (auto target = StairsTarget(next)) next = *target;

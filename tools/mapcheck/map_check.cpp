@@ -9,36 +9,19 @@
 #include <set>
 
 #include "core/map.h"
+#include "core/world.h"
 
 namespace veldane::mapcheck {
 namespace {
-
-struct Cell {
-    int x = 0;
-    int y = 0;
-    auto operator<=>(const Cell&) const = default;
-};
 
 std::string Where(Cell c) {
     return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
 }
 
-// ---- The places the game's rules name -------------------------------------------
+// ---- The places the game's rules name (core/world.h) -----------------------------
 
-constexpr Cell kStart{14, 8};
-constexpr Cell kDefeat{14, 4};
-
-struct StairsLink {
-    Cell down;  // stairs down on the floor above
-    Cell up;    // where they lead: the stairs back up
-};
-constexpr std::array<StairsLink, 5> kStairs{{
-    {{14, 16}, {14, 46}},
-    {{25, 57}, {25, 87}},
-    {{4, 76}, {4, 106}},
-    {{14, 107}, {14, 124}},
-    {{19, 119}, {5, 130}},
-}};
+constexpr Cell kStart = kStartCell;
+constexpr Cell kDefeat = kWakeCell;
 
 // A part of the world: where the hero comes in, the stairs down (none on B5F), the
 // guardian before them (none in the town), and the rows and columns it must keep to.
@@ -50,44 +33,36 @@ struct Region {
     int top, bottom, left, right;
 };
 const std::array<Region, 6> kRegions{{
-    {"town", kStart, Cell{14, 16}, std::nullopt, 1, 31, 1, 200},
-    {"B1F", {14, 46}, Cell{25, 57}, Cell{25, 55}, 32, 61, 1, 200},
-    {"B2F", {25, 87}, Cell{4, 76}, Cell{3, 75}, 62, 87, 1, 200},
-    {"B3F", {4, 106}, Cell{14, 107}, Cell{14, 105}, 92, 110, 1, 200},
-    {"B4F", {14, 124}, Cell{19, 119}, Cell{14, 118}, 115, 200, 8, 200},
-    {"B5F", {5, 130}, std::nullopt, Cell{4, 121}, 115, 200, 1, 7},
+    {"town", kStart, kStairs[0].down, std::nullopt, 1, kLastTownRow, 1, 200},
+    {"B1F", kStairs[0].up, kStairs[1].down, GuardianOf(1)->at, 32, 61, 1, 200},
+    {"B2F", kStairs[1].up, kStairs[2].down, GuardianOf(2)->at, 62, 87, 1, 200},
+    {"B3F", kStairs[2].up, kStairs[3].down, GuardianOf(3)->at, 92, 110, 1, 200},
+    {"B4F", kStairs[3].up, kStairs[4].down, GuardianOf(4)->at, 115, 200, 8, 200},
+    {"B5F", kStairs[4].up, std::nullopt, GuardianOf(5)->at, 115, 200, 1, 7},
 }};
 
-constexpr std::array<Cell, 13> kChests{{
-    {4, 7},
-    {6, 7},
-    {22, 7},
-    {24, 7},  // behind the locked doors
-    {2, 33},
-    {3, 52},
-    {13, 68},
-    {2, 79},
-    {16, 92},
-    {4, 110},
-    {24, 121},
-    {20, 126},
-    {2, 118},  // the key
-}};
-constexpr Cell kKeyChest{2, 118};
+// Every chest: the equipment behind the locked doors, then the items.
+std::vector<Cell> AllChests() {
+    std::vector<Cell> cells;
+    for (const EquipmentChest& c : kEquipmentChests) cells.push_back(c.at);
+    for (const ItemChest& c : kItemChests) cells.push_back(c.at);
+    return cells;
+}
+const std::vector<Cell> kChests = AllChests();
+const Cell kKeyChest = ChestHolding(kKey)->at;
 
 struct LockedDoor {
     Cell trigger;  // where the key is used
     Cell door;     // the cell it opens, one row above
     std::array<Cell, 2> chests;
 };
+// The left door keeps the first two equipment chests, the right door the other two.
 constexpr std::array<LockedDoor, 2> kDoors{{
-    {{5, 11}, {5, 10}, {{{4, 7}, {6, 7}}}},
-    {{23, 11}, {23, 10}, {{{22, 7}, {24, 7}}}},
+    {kKeyDoors[0], DoorAbove(kKeyDoors[0]), {{kEquipmentChests[0].at, kEquipmentChests[1].at}}},
+    {kKeyDoors[1], DoorAbove(kKeyDoors[1]), {{kEquipmentChests[2].at, kEquipmentChests[3].at}}},
 }};
 
-constexpr Cell kSwitch{19, 92};
-constexpr Cell kSwitchWall{18, 92};  // one column left of the switch
-constexpr Cell kSwitchChest{16, 92};
+const Cell kSwitchChest = ChestHolding(kDragonTail)->at;
 
 struct Shop {
     const char* name;
@@ -96,23 +71,20 @@ struct Shop {
     int markRange;
 };
 constexpr std::array<Shop, 3> kShops{{
-    {"weapon shop", {3, 25}, kWeaponSign, 2},
-    {"item shop", {8, 25}, kItemSign, 2},
-    {"inn", {3, 18}, kBed, 5},
+    {"weapon shop", kWeaponShopCell, kWeaponSign, 2},
+    {"item shop", kItemShopCell, kItemSign, 2},
+    {"inn", kInnCell, kBed, 5},
 }};
 
-constexpr std::array<Cell, 10> kTalkCells{{
-    {13, 26},
-    {14, 27},
-    {18, 26},
-    {17, 27},
-    {24, 25},
-    {25, 18},
-    {24, 17},
-    {22, 15},  // the quest giver
-    {20, 18},
-    {21, 20},  // the drunkard
-}};
+// The townspeople, the quest giver and the drunkard.
+std::vector<Cell> TalkCells() {
+    std::vector<Cell> cells;
+    for (const Speaker& s : kSpeakers) cells.push_back(s.at);
+    cells.push_back(kQuestGiver);
+    cells.insert(cells.end(), kDrunkard.begin(), kDrunkard.end());
+    return cells;
+}
+const std::vector<Cell> kTalkCells = TalkCells();
 
 constexpr std::array<Cell, 4> kSteps{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 

@@ -29,6 +29,11 @@ std::string ProblemWith(const std::filesystem::path& path, bool folder) {
     if (st.type() == fs::file_type::not_found) return "is missing";
     if (ec) return "cannot be reached (" + ec.message() + ")";
     if (folder && st.type() != fs::file_type::directory) return "is not a folder";
+    if (folder) {
+        // A folder that cannot be listed (no read or search permission) hides every picture.
+        fs::directory_iterator list(path, ec);
+        if (ec) return "cannot be read (" + ec.message() + ")";
+    }
     if (!folder && st.type() != fs::file_type::regular) return "is not a regular file";
     return {};
 }

@@ -78,7 +78,6 @@ public:
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
-    const DisplayGeometry& Geometry() const { return geometry_; }
     void SetIcon(const ui::Image& icon) { icon_ = icon; }
 
     // Brings the windows in line with the screens that are up.

@@ -1,0 +1,60 @@
+#pragma once
+// The saved game: the values that decide what happens next, as versioned JSON text.
+//
+// A save holds the hero (values, equipment, inventory, spells, place and view), the
+// values kept between screens (the last fixed battle, the ward, the floors reached, the
+// kept encounter roll, the monster met, the quest and key flags) and the map cells that
+// differ from the shipped map. The map itself is not saved: a save names each changed
+// cell with what it was and what it is, and a cell applies again only where the map
+// still holds what it was, so a later version's map still applies.
+//
+// Reading trusts nothing: the text must be our format and version, every value lies in
+// its range, the inventory names real items in an unbroken run, and the hero stands on a
+// cell he could have walked to. Anything else is refused with a reason; nothing is half
+// applied.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace veldane {
+
+inline constexpr std::string_view kSaveFormatName = "veldane-save";
+constexpr int kSaveVersion = 1;
+// A save is a few kilobytes; anything much larger is not one of ours.
+constexpr size_t kSaveMaxBytes = 256 * 1024;
+
+using MapRows = std::array<std::string, kMapSize + 1>;
+
+// The field's own values that last between screens.
+struct SavedFieldValues {
+    bool keyHeld = false;
+    bool sakeCarried = false;
+    bool drunkardThanked = false;
+    int16_t monsterNo = 0;  // monster row of the last dungeon step, 0..25
+};
+
+struct SaveContents {
+    std::string adventure;  // one id for every save of one game
+    SavedFieldValues field;
+};
+
+// The JSON text of a save. shipped is the map as read from the map file.
+std::string WriteSave(const GameState& state, const SavedFieldValues& field, const MapRows& shipped,
+                      std::string_view adventure);
+
+struct SaveReadResult {
+    bool ok = false;
+    std::string error;  // why the text was refused (for the player and the log)
+    SaveContents contents;
+};
+
+// Reads a save into state, which must hold a fresh new game on the shipped map (the
+// catalogues, the start values). On success state holds the saved game; on failure it
+// is left exactly as it was.
+SaveReadResult ReadSave(std::string_view text, GameState& state);
+
+}  // namespace veldane

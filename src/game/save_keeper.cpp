@@ -1,0 +1,182 @@
+#include "game/save_keeper.h"
+
+#include <cstdio>
+#include <random>
+
+#include "core/sounds.h"
+#include "core/world.h"
+#include "field/field_screen.h"
+#include "field/field_values.h"
+#include "game/game.h"
+#include "ui/app.h"
+
+namespace veldane {
+
+namespace {
+
+constexpr const char* kTitle = "冒険の記録";
+
+// A new id for each adventure, from the system's entropy: the game's own random
+// numbers stay untouched, so a seeded game draws what it always drew.
+std::string NewAdventureId() {
+    std::random_device rd;
+    const uint64_t id = (static_cast<uint64_t>(rd()) << 32) ^ rd();
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(id));
+    return buf;
+}
+
+}  // namespace
+
+SaveKeeper::SaveKeeper(Game& game, SaveStore& store, bool freshStart)
+    : game_(game), store_(store), freshStart_(freshStart) {}
+
+void SaveKeeper::Tell(const std::string& text) { game_.App().MsgBox(text, kTitle, ui::BoxButtons::OkOnly); }
+
+void SaveKeeper::Begin() {
+    GameState& s = game_.State();
+    FieldScreen* field = game_.Field();
+    if (!field) return;
+    shipped_ = s.MapLines;
+    adventure_ = NewAdventureId();
+    freshText_ = TextOfField();
+
+    const SaveStore::ClaimResult claim = store_.Claim();
+    if (claim.kind == SaveStore::ClaimKind::InUse) {
+        std::fprintf(stderr, "veldane: another copy of the game is running (%s): this one will not save\n",
+                     claim.reason.c_str());
+        Tell("このゲームはすでに起動しています。こちらの冒険は記録しません。");
+        return;
+    }
+    if (claim.kind == SaveStore::ClaimKind::Unavailable) {
+        std::fprintf(stderr, "veldane: cannot save: %s\n", claim.reason.c_str());
+        Tell("冒険を記録する場所が使えないため、今回の冒険は記録しません。\n" + claim.reason);
+        return;
+    }
+    enabled_ = true;
+
+    const SaveStore::ReadResult read = store_.Read();
+    if (read.kind == SaveStore::ReadKind::None) {
+        // No save: the game starts exactly as it always has.
+    } else if (freshStart_ && read.kind == SaveStore::ReadKind::Text) {
+        setAsideFirst_ = true;
+    } else {
+        GameState saved = s;
+        SaveReadResult result;
+        if (read.kind == SaveStore::ReadKind::Text) result = ReadSave(read.text, saved);
+        else result.error = read.reason;
+        if (!result.ok) {
+            std::string error;
+            std::optional<std::string> aside = store_.SetAside("unreadable", error);
+            std::fprintf(stderr, "veldane: the save %s could not be read (%s)\n", store_.SavePath().c_str(),
+                         result.error.c_str());
+            if (aside) {
+                std::fprintf(stderr, "veldane: it has been kept as %s\n", aside->c_str());
+                Tell("前回の冒険の記録を読み込めなかったため、新しい冒険を始めます。\n記録は次の場所に残してあります：\n" +
+                     *aside);
+            } else {
+                // It cannot be moved: never write over it.
+                enabled_ = false;
+                std::fprintf(stderr, "veldane: it cannot be moved aside (%s): this run will not save\n",
+                             error.c_str());
+                Tell("前回の冒険の記録を読み込めませんでした。記録を守るため、今回の冒険は記録しません。\n" +
+                     store_.SavePath());
+            }
+        } else if (game_.App().MsgBox("前回の冒険の続きから始めますか？", kTitle) == ui::kOk) {
+            s = std::move(saved);
+            adventure_ = result.contents.adventure;
+            FieldValues& v = game_.fieldValues;
+            v.KeyHeld = result.contents.field.keyHeld;
+            v.SakeCarried = result.contents.field.sakeCarried;
+            v.DrunkardThanked = result.contents.field.drunkardThanked;
+            v.MonsterNo = result.contents.field.monsterNo;
+            // The field as its own start-up draws it, for the place the hero is in.
+            field->ShowWeaponName();
+            field->ShowArmorName();
+            field->ShowHP(s.HP);
+            field->ShowMP(s.MP);
+            field->ShowGil(s.Gil);
+            field->ShowMessage("今、冒険が再び始まろうとしていた ...", 3000);
+            game_.PlaySound(s.Hero().Y > kLastTownRow ? kDungeonMusic : kTownMusic, false);
+            field->DrawView();
+            lastWritten_ = read.text;
+        } else {
+            setAsideFirst_ = true;
+        }
+    }
+    if (enabled_) field->tmrSave.SetInterval(kEveryMs);
+}
+
+bool SaveKeeper::FieldActive() const {
+    FieldScreen* field = game_.Field();
+    return field && game_.App().MainScreen() == field;
+}
+
+std::string SaveKeeper::TextOfField() const {
+    const FieldValues& v = game_.fieldValues;
+    const SavedFieldValues field{v.KeyHeld != 0, v.SakeCarried != 0, v.DrunkardThanked != 0, v.MonsterNo};
+    return WriteSave(game_.State(), field, shipped_, adventure_);
+}
+
+void SaveKeeper::FieldHandsOver() {
+    if (enabled_ && FieldActive()) handedOver_ = TextOfField();
+}
+
+void SaveKeeper::FieldBack() {
+    if (!enabled_) return;
+    handedOver_.reset();
+    if (FieldScreen* field = game_.Field()) field->tmrSave.SetInterval(1);
+}
+
+void SaveKeeper::Tick() {
+    if (!enabled_) return;
+    WriteIfChanged(true);
+    if (FieldScreen* field = game_.Field()) field->tmrSave.SetInterval(kEveryMs);
+}
+
+void SaveKeeper::Closing() {
+    if (enabled_) WriteIfChanged(false);
+}
+
+void SaveKeeper::Finished() {
+    if (!enabled_) return;
+    enabled_ = false;
+    // Another adventure's save that this one never replaced stays where it is.
+    if (setAsideFirst_) return;
+    std::string error;
+    if (!store_.SetAside("finished", error) && !error.empty())
+        std::fprintf(stderr, "veldane: the finished game's save could not be set aside: %s\n", error.c_str());
+}
+
+void SaveKeeper::WriteIfChanged(bool mayAsk) {
+    const std::string text = (FieldActive() || !handedOver_) ? TextOfField() : *handedOver_;
+    if (text == lastWritten_) return;
+    // A new game not yet played (the window closed at the question, or right after it)
+    // has nothing worth the last adventure's place.
+    if (setAsideFirst_ && text == freshText_) return;
+    std::string error;
+    if (setAsideFirst_) {
+        // A new game must not write over a long one: the old save keeps its own name.
+        std::optional<std::string> aside = store_.SetAside("previous", error);
+        if (!aside && !error.empty()) {
+            std::fprintf(stderr, "veldane: the last save could not be kept aside (%s): this run will not save\n",
+                         error.c_str());
+            enabled_ = false;
+            if (mayAsk) Tell("冒険を記録できませんでした。\n" + error);
+            return;
+        }
+        if (aside) std::fprintf(stderr, "veldane: the last adventure's save is kept as %s\n", aside->c_str());
+        setAsideFirst_ = false;
+    }
+    if (store_.Write(text, error)) {
+        lastWritten_ = text;
+        return;
+    }
+    std::fprintf(stderr, "veldane: could not save: %s\n", error.c_str());
+    if (mayAsk && !toldWriteFailure_) {
+        toldWriteFailure_ = true;
+        Tell("冒険を記録できませんでした。\n" + error);
+    }
+}
+
+}  // namespace veldane

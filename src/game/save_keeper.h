@@ -1,0 +1,62 @@
+#pragma once
+// Keeps the player's progress in the save store: offers to continue at start, writes
+// the game as it stood when the field was last the active screen (on every close, when
+// the field comes back from another screen, and every few seconds on the field), and
+// retires the save after the ending.
+
+#include <optional>
+#include <string>
+
+#include "core/save_format.h"
+#include "game/save_store.h"
+
+namespace veldane {
+
+class Game;
+
+class SaveKeeper {
+public:
+    // How often the field writes while it is up (only when something changed).
+    static constexpr int kEveryMs = 3000;
+
+    // freshStart: start a new game without asking (the last save is kept aside at the
+    // first write).
+    SaveKeeper(Game& game, SaveStore& store, bool freshStart);
+
+    // After the field's load step: claims the store, reads the save, asks whether to
+    // continue it and restores it, or says why it cannot.
+    void Begin();
+    // The field hands over to the battle, status or shop screen: its state is what a
+    // close from that screen saves.
+    void FieldHandsOver();
+    // The field is the active screen again: a write follows once the event is done.
+    void FieldBack();
+    // The field's save timer.
+    void Tick();
+    // The program is asked to end: write now.
+    void Closing();
+    // The ending is reached: the save is set aside, the next start is a new game.
+    void Finished();
+
+    bool Saving() const { return enabled_; }
+
+private:
+    bool FieldActive() const;
+    std::string TextOfField() const;
+    void WriteIfChanged(bool mayAsk);
+    void Tell(const std::string& text);
+
+    Game& game_;
+    SaveStore& store_;
+    bool freshStart_;
+    bool enabled_ = false;
+    bool setAsideFirst_ = false;   // a save of another adventure goes aside at the first write
+    bool toldWriteFailure_ = false;
+    MapRows shipped_;
+    std::string adventure_;
+    std::string freshText_;  // the new game as it starts, before any step
+    std::optional<std::string> handedOver_;  // the field's state when it handed over
+    std::string lastWritten_;
+};
+
+}  // namespace veldane

@@ -1,0 +1,174 @@
+#!/bin/sh
+# End to end under a real X server and window manager, with a save folder of its own
+# (XDG_DATA_HOME in a temporary folder, never the player's): a game walks a few steps and
+# is closed from the window frame; the next start asks whether to continue, and OK puts
+# the hero back where he was. The same after kill -TERM. A spoilt save is kept aside and a
+# new game starts; a seeded run never touches the save folder. Skipped (exit 77) where
+# Xvfb, openbox or xdotool are missing.
+#
+# Usage: save_continue_test.sh <veldane executable> <folder for the screenshots>
+
+game=$1
+out=${2:-.}
+for tool in Xvfb openbox xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
+done
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+display=
+n=120
+while [ $n -lt 250 ]; do
+    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
+        display=:$n
+        break
+    fi
+    n=$((n + 1))
+done
+[ -n "$display" ] || fail "no free X display number"
+
+data=$(mktemp -d)
+xvfb_pid= wm_pid= game_pid=
+cleanup() {
+    for pid in $game_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$data"
+}
+trap cleanup EXIT INT TERM
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/save_continue_xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display XDG_DATA_HOME=$data
+tries=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "Xvfb did not start on $display"
+    sleep 0.1
+done
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+sleep 0.5
+unset SDL_AUDIODRIVER SDL_VIDEODRIVER
+save=$data/veldane/save.json
+
+find_window() {
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+window_named() {
+    i=0
+    while [ $i -lt 100 ]; do
+        find_window "$1" && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        i=$((i + 1))
+        sleep 0.1
+    done
+    return 1
+}
+focused() {
+    i=0
+    while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || return 1
+        sleep 0.1
+    done
+}
+press() {
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.1
+    done
+}
+start() {
+    "$game" "$@" >>"$out/save_continue_game.log" 2>&1 &
+    game_pid=$!
+}
+ended() {
+    i=0
+    while kill -0 "$game_pid" 2>/dev/null; do
+        i=$((i + 1))
+        [ $i -lt 150 ] || fail "the game did not end ($1)"
+        sleep 0.1
+    done
+    wait "$game_pid"
+    code=$?
+    game_pid=
+    [ $code -eq 0 ] || fail "the game ended with exit code $code ($1)"
+}
+# The hero's row in the save.
+saved_row() {
+    sed -n '/"hero"/,/}/p' "$save" | sed -n 's/.*"y": *\([0-9]*\).*/\1/p' | head -n 1
+}
+# Answers the box over the field with OK (Enter presses its focused button); $2 names a
+# screenshot of the box.
+answer_box() {
+    main=$(window_named "Role Playing Game") || fail "no main window ($1)"
+    focused "$main" || fail "the main window does not have the keys ($1)"
+    sleep 1
+    [ -z "$2" ] || import -window root "$out/$2" 2>/dev/null || echo "note: no screenshot taken"
+    press Return
+}
+field() {
+    main=$(window_named "Role Playing Game") || fail "no main window ($1)"
+    focused "$main" || fail "the main window does not have the keys ($1)"
+}
+
+# 1. A seeded run never touches the save folder.
+"$game" --seed 1 --quit-after-first-frame >>"$out/save_continue_game.log" 2>&1 || fail "a seeded run failed"
+[ ! -e "$data/veldane" ] || fail "a seeded run made the save folder"
+
+# 2. No save: no box. Walk two steps down and close the window from its frame.
+start
+field "first start"
+press Down Down
+sleep 1
+press alt+F4
+ended "closing the window"
+[ -f "$save" ] || fail "no save after closing the window"
+[ "$(saved_row)" = 10 ] || fail "the save holds row $(saved_row), not 10"
+
+# 3. Continue: the hero stands on row 10; one more step, then kill -TERM.
+start
+answer_box "after closing" save_continue_question.png
+field "continued"
+sleep 0.5
+import -window root "$out/save_continue_after_close.png" 2>/dev/null || echo "note: no screenshot taken"
+press Down
+# The key must reach the game before the signal does.
+sleep 1.5
+kill -TERM "$game_pid"
+ended "kill -TERM"
+[ "$(saved_row)" = 11 ] || fail "after kill -TERM the save holds row $(saved_row), not 11"
+
+# 4. Continue after the kill: row 11; close again without a step.
+start
+answer_box "after kill -TERM"
+field "continued after the kill"
+sleep 0.5
+import -window root "$out/save_continue_after_term.png" 2>/dev/null || echo "note: no screenshot taken"
+press alt+F4
+ended "closing the continued game"
+[ "$(saved_row)" = 11 ] || fail "the continued game saved row $(saved_row), not 11"
+
+# 5. A spoilt save: the box says where it was kept, and a new game starts on row 8.
+printf '{"format": "veldane-save", "version": 1, "hero": {' >"$save"
+start
+answer_box "a spoilt save" save_continue_spoilt_box.png
+field "after the spoilt save"
+sleep 0.3
+import -window root "$out/save_continue_spoilt.png" 2>/dev/null || echo "note: no screenshot taken"
+ls "$data/veldane"/unreadable-*.json >/dev/null 2>&1 || fail "the spoilt save was not kept aside"
+press alt+F4
+ended "closing after the spoilt save"
+[ "$(saved_row)" = 8 ] || fail "the new game saved row $(saved_row), not 8"
+echo "PASS"

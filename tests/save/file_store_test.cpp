@@ -1,0 +1,226 @@
+// The save folder on disk: atomic replacement, the lock against a second copy, saves
+// set aside under their own names, and a save that survives SIGKILL at any moment.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/new_game.h"
+#include "core/random.h"
+#include "core/save_format.h"
+#include "platform/os/file_save_store.h"
+#include "save/save_fixture.h"
+
+namespace veldane {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FileSaveStore;
+using testing::TempFolder;
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileSaveStore, WritesReadsAndReplacesTheSave) {
+    TempFolder tmp;
+    FileSaveStore store(tmp.Path() / "deeper" / "veldane");
+    EXPECT_EQ(store.Claim().kind, SaveStore::ClaimKind::Ours);  // the folder is made
+    EXPECT_EQ(store.Read().kind, SaveStore::ReadKind::None);
+    std::string error;
+    ASSERT_TRUE(store.Write("first", error)) << error;
+    ASSERT_TRUE(store.Write("second", error)) << error;
+    const SaveStore::ReadResult r = store.Read();
+    EXPECT_EQ(r.kind, SaveStore::ReadKind::Text);
+    EXPECT_EQ(r.text, "second");
+    // The temporary file is gone; only the save and the lock remain.
+    EXPECT_EQ(Names(store.Folder()), (std::vector<std::string>{"lock", "save.json"}));
+    struct stat st {};
+    ASSERT_EQ(::stat(store.SavePath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(FileSaveStore, ASecondCopyFindsTheSaveInUse) {
+    TempFolder tmp;
+    FileSaveStore first(tmp.Path());
+    ASSERT_EQ(first.Claim().kind, SaveStore::ClaimKind::Ours);
+    {
+        FileSaveStore second(tmp.Path());
+        EXPECT_EQ(second.Claim().kind, SaveStore::ClaimKind::InUse);
+    }
+}
+
+TEST(FileSaveStore, ALockDiesWithItsProcess) {
+    TempFolder tmp;
+    int pipeFd[2];
+    ASSERT_EQ(::pipe(pipeFd), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileSaveStore store(tmp.Path());
+        const char held = store.Claim().kind == SaveStore::ClaimKind::Ours ? 'y' : 'n';
+        ssize_t ignored = ::write(pipeFd[1], &held, 1);
+        (void)ignored;
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(pipeFd[0], &held, 1), 1);
+    ::close(pipeFd[0]);
+    ::close(pipeFd[1]);
+    EXPECT_EQ(held, 'y');
+    FileSaveStore probe(tmp.Path());
+    EXPECT_EQ(probe.Claim().kind, SaveStore::ClaimKind::InUse);
+    // A killed game leaves no stale lock behind.
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(probe.Claim().kind, SaveStore::ClaimKind::Ours);
+}
+
+TEST(FileSaveStore, AFolderThatCannotBeMadeIsUnavailable) {
+    TempFolder tmp;
+    std::ofstream(tmp.Path() / "a-file") << "x";
+    FileSaveStore store(tmp.Path() / "a-file" / "veldane");
+    const SaveStore::ClaimResult c = store.Claim();
+    EXPECT_EQ(c.kind, SaveStore::ClaimKind::Unavailable);
+    EXPECT_NE(c.reason.find("a-file"), std::string::npos) << c.reason;
+}
+
+TEST(FileSaveStore, SetsSavesAsideUnderNamesOfTheirOwn) {
+    TempFolder tmp;
+    FileSaveStore store(tmp.Path());
+    store.Claim();
+    std::string error;
+    EXPECT_EQ(store.SetAside("previous", error), std::nullopt);  // nothing to set aside
+    EXPECT_EQ(error, "");
+    store.Write("one", error);
+    const std::optional<std::string> a = store.SetAside("previous", error);
+    store.Write("two", error);
+    const std::optional<std::string> b = store.SetAside("previous", error);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(*a, *b);  // the same second: the second name still differs
+    EXPECT_EQ(Slurp(*a), "one");
+    EXPECT_EQ(Slurp(*b), "two");
+    EXPECT_EQ(fs::path(*a).filename().string().rfind("previous-", 0), 0u);
+    EXPECT_EQ(store.Read().kind, SaveStore::ReadKind::None);
+}
+
+TEST(FileSaveStore, AFolderInPlaceOfTheSaveIsUnreadableAndMovesAside) {
+    TempFolder tmp;
+    fs::create_directories(tmp.Path() / "save.json" / "inside");
+    FileSaveStore store(tmp.Path());
+    store.Claim();
+    const SaveStore::ReadResult r = store.Read();
+    EXPECT_EQ(r.kind, SaveStore::ReadKind::Unreadable);
+    std::string error;
+    const std::optional<std::string> aside = store.SetAside("unreadable", error);
+    ASSERT_TRUE(aside) << error;
+    EXPECT_TRUE(fs::is_directory(fs::path(*aside) / "inside"));
+    EXPECT_TRUE(store.Write("new", error)) << error;
+}
+
+TEST(FileSaveStore, AnUnreadableSaveSaysWhy) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file: no permission to take away";
+    TempFolder tmp;
+    FileSaveStore store(tmp.Path());
+    store.Claim();
+    std::string error;
+    store.Write("x", error);
+    fs::permissions(store.SavePath(), fs::perms::none);
+    const SaveStore::ReadResult r = store.Read();
+    EXPECT_EQ(r.kind, SaveStore::ReadKind::Unreadable);
+    EXPECT_NE(r.reason, "");
+}
+
+// A save that says which write it was.
+std::string NumberedSave(int n) {
+    GameState s;
+    Random r;
+    NewGame(s, r, 1, testing::ShippedDataFolder() / "MAP.TXT");
+    s.Gil = n;
+    return WriteSave(s, {}, s.MapLines, "00000000000000ab");
+}
+
+#ifndef VELDANE_KILL_ROUNDS
+#define VELDANE_KILL_ROUNDS 50
+#endif
+
+// A process that saves without pause is killed at random moments; after every kill the
+// file holds a whole save, the last one written or the one before.
+TEST(FileSaveStore, EveryKillLeavesAWholeSave) {
+    TempFolder tmp;
+    const fs::path folder = tmp.Path();
+    std::mt19937 pick(2024);
+    int32_t last = -1;  // Gil of the save on disk after the last kill
+    constexpr int32_t kPerRound = 100'000;
+    GameState fresh;
+    {
+        Random r;
+        NewGame(fresh, r, 1, testing::ShippedDataFolder() / "MAP.TXT");
+    }
+    for (int round = 0; round < VELDANE_KILL_ROUNDS; ++round) {
+        int pipeFd[2];
+        ASSERT_EQ(::pipe(pipeFd), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFd[0]);
+            FileSaveStore store(folder);
+            if (store.Claim().kind != SaveStore::ClaimKind::Ours) ::_exit(3);
+            ssize_t ignored = ::write(pipeFd[1], "r", 1);
+            (void)ignored;
+            std::string error;
+            for (int32_t n = (round + 1) * kPerRound;; ++n)
+                if (!store.Write(NumberedSave(n), error)) ::_exit(4);
+        }
+        ::close(pipeFd[1]);
+        char ready = 0;
+        ASSERT_EQ(::read(pipeFd[0], &ready, 1), 1) << "the saving process did not start";
+        ::close(pipeFd[0]);
+        // Let it save for a random while: anywhere from the middle of its first write on.
+        const timespec pause{0, static_cast<long>(pick() % 20'000'000)};
+        ::nanosleep(&pause, nullptr);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process stopped by itself: " << status;
+
+        FileSaveStore reader(folder);
+        const SaveStore::ReadResult r = reader.Read();
+        if (r.kind == SaveStore::ReadKind::None) {
+            ASSERT_EQ(last, -1) << "round " << round << ": the save vanished";
+            continue;
+        }
+        ASSERT_EQ(r.kind, SaveStore::ReadKind::Text);
+        GameState s = fresh;
+        const SaveReadResult read = ReadSave(r.text, s);
+        ASSERT_TRUE(read.ok) << "round " << round << ": " << read.error;
+        // The save before this round's first write, or one this round wrote.
+        if (s.Gil != last) {
+            ASSERT_GE(s.Gil, (round + 1) * kPerRound) << "round " << round << ": an older save came back";
+            ASSERT_LT(s.Gil, (round + 2) * kPerRound);
+        }
+        last = s.Gil;
+    }
+}
+
+}  // namespace
+}  // namespace veldane
