@@ -135,6 +135,11 @@ void ShopScreen::OnKeyDown(int vk) {
     }
 }
 
+void ShopScreen::OnKeyRepeat(int vk) {
+    if (vk == ui::keys::kSpace) return;
+    OnKeyDown(vk);
+}
+
 int ShopScreen::LastRow() const { return game_.State().ShopKind == kInn ? kInnLastRow : kExitRow; }
 
 void ShopScreen::MoveCursor(int vk) {

@@ -18,6 +18,9 @@ public:
     explicit ShopScreen(Game& game);
     void OnLoad() override;
     void OnKeyDown(int vk) override;
+    // A held Space (or Enter) never buys twice nor books the inn again: only a fresh press
+    // does. Held arrows move the cursor on.
+    void OnKeyRepeat(int vk) override;
 
     // Puts a bought item into the first free inventory slot and pays for it; with all
     // five slots held nothing is bought.

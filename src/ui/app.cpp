@@ -67,7 +67,7 @@ Screen* App::MainScreen() const {
     return nullptr;
 }
 
-void App::KeyDown(int vk) {
+void App::KeyDown(int vk, bool repeat) {
     Screen* s = MainScreen();
     if (!s) return;
     for (size_t i = 0; i < s->menu_.size(); ++i) {
@@ -76,20 +76,21 @@ void App::KeyDown(int vk) {
             return;
         }
     }
-    HandleKey(*s, vk);
+    HandleKey(*s, vk, repeat);
 }
 
-void App::KeyDownOn(Screen& s, int vk) {
-    if (IsOpen(&s)) HandleKey(s, vk);
+void App::KeyDownOn(Screen& s, int vk, bool repeat) {
+    if (IsOpen(&s)) HandleKey(s, vk, repeat);
 }
 
-void App::HandleKey(Screen& s, int vk) {
+void App::HandleKey(Screen& s, int vk, bool repeat) {
     std::vector<Button*> buttons = s.Buttons();
     if (buttons.empty()) {
         // Enter confirms like Space, Esc cancels like "V".
         if (vk == keys::kEnter) vk = keys::kSpace;
         if (vk == keys::kEscape) vk = keys::kV;
-        s.OnKeyDown(vk);
+        if (repeat) s.OnKeyRepeat(vk);
+        else s.OnKeyDown(vk);
         return;
     }
     Button* focused = s.FocusedButton();

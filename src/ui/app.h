@@ -83,8 +83,9 @@ public:
     // screen. It takes the keyboard.
     Screen* MainScreen() const;
     // Key presses: on the main window, and on a side screen's own window.
-    void KeyDown(int vk);
-    void KeyDownOn(Screen& s, int vk);
+    // repeat: the press comes from the auto-repeat of a held key.
+    void KeyDown(int vk, bool repeat = false);
+    void KeyDownOn(Screen& s, int vk, bool repeat = false);
     // A click on a menu entry or a button of a screen.
     void ClickMenu(Screen& s, size_t index);
     void ClickButton(Screen& s, Button& b);
@@ -109,7 +110,7 @@ public:
 
 private:
     void Adopt(std::unique_ptr<Screen> screen);
-    void HandleKey(Screen& s, int vk);
+    void HandleKey(Screen& s, int vk, bool repeat);
 
     Clock& clock_;
     Dialogs& dialogs_;

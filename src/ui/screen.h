@@ -50,6 +50,9 @@ public:
     virtual void OnLoad() {}
     virtual void OnUnload() {}
     virtual void OnKeyDown(int /*vk*/) {}
+    // A key press that the keyboard's (or gamepad's) auto-repeat made while the key is held.
+    // It counts as a press unless a screen says otherwise: a held arrow walks on.
+    virtual void OnKeyRepeat(int vk) { OnKeyDown(vk); }
     virtual void OnPaint(Painter& /*painter*/) {}
 
     App& GetApp() const { return app_; }

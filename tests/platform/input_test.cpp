@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "support/test_doubles.h"
 #include "ui/keys.h"
 
 namespace veldane::platform {
@@ -69,6 +70,62 @@ TEST(Gamepad, StickPressesOnceForEachPush) {
     GamepadMapper mapper;
     for (size_t i = 0; i < motions.size(); ++i)
         EXPECT_EQ(mapper.AxisMotion(motions[i].axis, motions[i].value), motions[i].vk) << "motion " << i;
+}
+
+SDL_Event ButtonEvent(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = static_cast<Uint8>(button);
+    return e;
+}
+
+SDL_Event AxisEvent(SDL_GameControllerAxis axis, int value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = static_cast<Sint16>(value);
+    return e;
+}
+
+// A held d-pad direction or stick walks on as a held arrow key does, on the manual clock.
+TEST(Gamepad, HeldDpadAndStickRepeatTheirArrowUntilLetGo) {
+    ui::ManualClock clock;
+    Controllers pads(clock);
+    // The d-pad: pressed at 0, repeated from 500 ms every 30 ms, stopped by its release.
+    EXPECT_EQ(pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)), keys::kRight);
+    clock.Set(499);
+    EXPECT_EQ(pads.DueRepeat(), 0);
+    clock.Set(500);
+    EXPECT_EQ(pads.DueRepeat(), keys::kRight);
+    clock.Set(530);
+    EXPECT_EQ(pads.DueRepeat(), keys::kRight);
+    pads.KeyUp(ButtonEvent(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+    clock.Set(2000);
+    EXPECT_EQ(pads.DueRepeat(), 0);
+    EXPECT_EQ(pads.MsUntilRepeat(), std::nullopt);
+
+    // The stick: a push repeats; easing off but not back does not stop it; a push the
+    // other way starts the delay again; back in the centre stops it.
+    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 30000)), keys::kDown);
+    clock.Set(2500);
+    EXPECT_EQ(pads.DueRepeat(), keys::kDown);
+    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 12000)), 0);
+    clock.Set(2530);
+    EXPECT_EQ(pads.DueRepeat(), keys::kDown);
+    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, -30000)), keys::kUp);
+    clock.Set(2560);
+    EXPECT_EQ(pads.DueRepeat(), 0);
+    clock.Set(3030);
+    EXPECT_EQ(pads.DueRepeat(), keys::kUp);
+    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 0)), 0);
+    clock.Set(4000);
+    EXPECT_EQ(pads.DueRepeat(), 0);
+
+    // Another button stops a held direction's repeat, as another key does on a keyboard.
+    pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    EXPECT_EQ(pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)), keys::kSpace);
+    clock.Set(5000);
+    EXPECT_EQ(pads.DueRepeat(), 0);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ protected:
     static SDL_Point Centre(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
     ui::ManualClock clock;
-    Controllers controllers;
+    Controllers controllers{clock};
     std::unique_ptr<WindowManager> windows;
     std::unique_ptr<SdlDialogs> dialogs;
     std::unique_ptr<ui::App> app;

@@ -382,6 +382,51 @@ TEST(ShopScreen, VDuringTheStayLeavesAtOnceAndTheNextVisitAcceptsSpace) {
     ExpectBackOnField(t, 5);
 }
 
+// Holding Space (or Enter) buys once: the auto-repeat's presses buy nothing more and book
+// no night at the inn, while a held arrow still moves the cursor on.
+TEST(ShopScreen, AHeldSpaceBuysOnceAndHeldArrowsMoveOn) {
+    struct Case {
+        const char* name;
+        int kind;
+        int confirm;  // Space, or Enter
+        int boughtGil;  // ShopGil after the one purchase, from 5000
+    };
+    for (const Case& c : {Case{"sword", 0, keys::kSpace, 4900}, Case{"potion by Enter", 1, keys::kEnter, 4980},
+                          Case{"inn", 2, keys::kSpace, 4990}}) {
+        SCOPED_TRACE(c.name);
+        TestGame t;
+        GiveItems(t.state(), {});
+        ShopScreen& shop = OpenShop(t, c.kind, 5000);
+        t.Press(c.confirm);
+        for (int i = 0; i < 20; ++i) t.Repeat(c.confirm);
+        EXPECT_EQ(shop.ShopGil(), c.boughtGil);
+        if (c.kind == 1) EXPECT_EQ(HeldItems(t.state()), (std::vector<int>{kPotion, 0, 0, 0, 0}));
+        if (c.kind == 2) {
+            EXPECT_EQ(t.state().Gil, 4990);
+            t.Advance(1000);
+            ExpectBackOnField(t, 4990);
+            continue;
+        }
+        // A fresh press buys again, as always.
+        t.Press(c.confirm);
+        EXPECT_EQ(shop.ShopGil(), 5000 - 2 * (5000 - c.boughtGil));
+        t.Repeat(keys::kDown);
+        t.Repeat(keys::kDown);
+        EXPECT_EQ(shop.Pic1.Top(), 1800);
+    }
+}
+
+// A Space held from before the inn opened books nothing: the night needs a fresh press.
+TEST(ShopScreen, AHeldSpaceNeverBooksTheInn) {
+    TestGame t;
+    ShopScreen& shop = OpenShop(t, 2, 50);
+    t.Repeat(keys::kSpace);
+    t.Repeat(keys::kEnter);
+    EXPECT_FALSE(shop.InnResting());
+    EXPECT_EQ(shop.ShopGil(), 50);
+    EXPECT_EQ(t.Active(), &shop);
+}
+
 TEST(ShopScreen, ClosingTheWindowEndsTheProgramWithTheSoundStopped) {
     for (int kind : {0, 1, 2}) {
         SCOPED_TRACE(kind);

@@ -86,6 +86,11 @@ void HeadlessGame::Press(int vk) {
     app_.Collect();
 }
 
+void HeadlessGame::Repeat(int vk) {
+    app_.KeyDown(vk, /*repeat=*/true);
+    app_.Collect();
+}
+
 void HeadlessGame::Press(std::initializer_list<int> keys) {
     for (int k : keys) Press(k);
 }

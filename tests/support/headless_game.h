@@ -82,6 +82,8 @@ public:
     // A key press on whichever screen takes the keyboard, then the end of the event.
     void Press(int vk);
     void Press(std::initializer_list<int> keys);
+    // A press made by the auto-repeat of a held key, then the end of the event.
+    void Repeat(int vk);
     // Lets ms milliseconds pass, firing timers on the way.
     void Advance(int64_t ms);
     // The next message box of the script answers with answer (1 OK, 2 Cancel);

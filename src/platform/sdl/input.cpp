@@ -57,6 +57,16 @@ int GamepadMapper::AxisMotion(int axis, int value) {
     return now < 0 ? keys::kUp : keys::kDown;
 }
 
+int GamepadMapper::StickKey(int axis) const {
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) return direction_[0] < 0 ? keys::kLeft : direction_[0] > 0 ? keys::kRight : 0;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) return direction_[1] < 0 ? keys::kUp : direction_[1] > 0 ? keys::kDown : 0;
+    return 0;
+}
+
+namespace {
+bool IsArrow(int vk) { return vk == keys::kLeft || vk == keys::kUp || vk == keys::kRight || vk == keys::kDown; }
+}  // namespace
+
 Controllers::~Controllers() {
     for (auto& [id, c] : open_) SDL_GameControllerClose(c);
 }
@@ -81,14 +91,29 @@ bool Controllers::HandleDeviceEvent(const SDL_Event& e) {
 }
 
 int Controllers::KeyDown(const SDL_Event& e) {
-    if (e.type == SDL_CONTROLLERBUTTONDOWN) return GamepadMapper::ButtonKey(e.cbutton.button);
-    if (e.type == SDL_CONTROLLERAXISMOTION) return mapper_.AxisMotion(e.caxis.axis, e.caxis.value);
+    if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        const int vk = GamepadMapper::ButtonKey(e.cbutton.button);
+        // As on a keyboard, the key pressed last repeats: a direction starts its repeat,
+        // any other button stops the one running.
+        if (IsArrow(vk)) repeat_.Press(vk);
+        else if (vk != 0) repeat_.Stop();
+        return vk;
+    }
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        const int before = mapper_.StickKey(e.caxis.axis);
+        const int vk = mapper_.AxisMotion(e.caxis.axis, e.caxis.value);
+        if (vk != 0) repeat_.Press(vk);
+        else if (before != 0 && mapper_.StickKey(e.caxis.axis) == 0) repeat_.Release(before);  // back in the centre
+        return vk;
+    }
     return 0;
 }
 
-int Controllers::KeyUp(const SDL_Event& e) const {
-    if (e.type == SDL_CONTROLLERBUTTONUP) return GamepadMapper::ButtonKey(e.cbutton.button);
-    return 0;
+int Controllers::KeyUp(const SDL_Event& e) {
+    if (e.type != SDL_CONTROLLERBUTTONUP) return 0;
+    const int vk = GamepadMapper::ButtonKey(e.cbutton.button);
+    repeat_.Release(vk);
+    return vk;
 }
 
 std::vector<int> Controllers::HeldKeys() const {

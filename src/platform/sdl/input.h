@@ -4,7 +4,11 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <vector>
+
+#include "ui/clock.h"
+#include "ui/key_repeat.h"
 
 namespace veldane::platform {
 
@@ -24,15 +28,18 @@ public:
     // A stick movement (SDL_GameControllerAxis, value -32768..32767): the arrow key for a
     // push past the threshold, once per push; 0 for anything else.
     int AxisMotion(int axis, int value);
+    // The arrow key the left stick holds down on an axis now, or 0.
+    int StickKey(int axis) const;
 
 private:
     int direction_[2] = {0, 0};  // left stick x and y: -1, 0 or 1
 };
 
-// The game controllers plugged in, opened as they come and closed as they go.
+// The game controllers plugged in, opened as they come and closed as they go. A held
+// direction (d-pad or stick) presses its arrow again as a held arrow key does.
 class Controllers {
 public:
-    Controllers() = default;
+    explicit Controllers(const ui::Clock& clock) : repeat_(clock) {}
     ~Controllers();
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
@@ -42,13 +49,20 @@ public:
     // The key an event of an open controller presses (0: none).
     int KeyDown(const SDL_Event& e);
     // The key an event releases (0: none).
-    int KeyUp(const SDL_Event& e) const;
+    int KeyUp(const SDL_Event& e);
     // The keys held down on every open controller.
     std::vector<int> HeldKeys() const;
+
+    // The arrow to press again now for a held direction (0: none), and when the next is due.
+    int DueRepeat() { return repeat_.Due(); }
+    std::optional<int64_t> MsUntilRepeat() const { return repeat_.MsUntilNext(); }
+    // A held direction repeats no more until it is pushed afresh (a message box came up).
+    void StopRepeat() { repeat_.Stop(); }
 
 private:
     std::map<SDL_JoystickID, SDL_GameController*> open_;
     GamepadMapper mapper_;
+    ui::KeyRepeat repeat_;
 };
 
 // The keys held on the keyboard now.

@@ -106,6 +106,8 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         SDL_SetWindowSize(target->window, layout.box.w, layout.box.h);
     }
 
+    // A direction held when the box comes up walks no further after it: a fresh push does.
+    controllers_.StopRepeat();
     std::vector<int> held = HeldKeyboardKeys();
     for (int vk : controllers_.HeldKeys()) held.push_back(vk);
     ui::BoxKeys keys(request.buttons, held);

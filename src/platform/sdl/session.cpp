@@ -135,6 +135,7 @@ struct SdlSession::Impl {
           base(ProgramFolder()),
           geometry(MeasureDisplay(o.scale)),
           fonts(fontLookup.get()),
+          controllers(clock),
           windows(fonts, geometry),
           dialogs(windows, controllers) {
         if (options.mute) {
@@ -154,7 +155,16 @@ struct SdlSession::Impl {
     bool IsQuitRequest(const SDL_Event& e) const;
     // Answers a quit request through the app's close handler.
     void Quit(ui::App& app);
-    void Key(ui::App& app, Uint32 windowId, int vk);
+    void Key(ui::App& app, Uint32 windowId, int vk, bool repeat = false);
+    // A held gamepad direction presses its arrow again when its repeat is due.
+    void RepeatGamepad(ui::App& app) {
+        if (int vk = controllers.DueRepeat()) Key(app, KeyboardWindowId(), vk, /*repeat=*/true);
+    }
+    // The window with the keyboard, where gamepad presses go too.
+    static Uint32 KeyboardWindowId() {
+        SDL_Window* focus = SDL_GetKeyboardFocus();
+        return focus ? SDL_GetWindowID(focus) : 0;
+    }
     void Click(ui::App& app, const SDL_MouseButtonEvent& b);
 
     SessionOptions options;
@@ -199,14 +209,14 @@ ui::Pictures SdlSession::LoadPictures(const std::filesystem::path& dir) {
     return pictures;
 }
 
-void SdlSession::Impl::Key(ui::App& app, Uint32 windowId, int vk) {
+void SdlSession::Impl::Key(ui::App& app, Uint32 windowId, int vk, bool repeat) {
     if (vk == 0) return;
     WindowManager::Window* w = windows.ById(windowId);
     if (w && !w->isMain) {
-        if (ui::Screen* s = windows.ScreenOf(*w, app)) app.KeyDownOn(*s, vk);
+        if (ui::Screen* s = windows.ScreenOf(*w, app)) app.KeyDownOn(*s, vk, repeat);
         return;
     }
-    app.KeyDown(vk);
+    app.KeyDown(vk, repeat);
 }
 
 void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
@@ -231,19 +241,21 @@ void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
 void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-            // Auto-repeat passes: holding an arrow walks on.
-            Key(app, e.key.windowID, VirtualKeyFor(e.key.keysym.sym));
+            // Auto-repeat passes, marked as such: holding an arrow walks on, while a held
+            // Space does not buy again in a shop.
+            Key(app, e.key.windowID, VirtualKeyFor(e.key.keysym.sym), e.key.repeat != 0);
             break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
             controllers.HandleDeviceEvent(e);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERAXISMOTION: {
-            SDL_Window* focus = SDL_GetKeyboardFocus();
-            Key(app, focus ? SDL_GetWindowID(focus) : 0, controllers.KeyDown(e));
+        case SDL_CONTROLLERAXISMOTION:
+            Key(app, KeyboardWindowId(), controllers.KeyDown(e));
             break;
-        }
+        case SDL_CONTROLLERBUTTONUP:
+            controllers.KeyUp(e);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) Click(app, e.button);
@@ -341,7 +353,9 @@ int SdlSession::Run(ui::App& app) {
     if (app.Running()) settle();
     while (app.Running()) {
         // Sleep until an event comes or the next timer is due: no polling, no frame rate.
-        const std::optional<int64_t> due = app.MsUntilNextTimer();
+        std::optional<int64_t> due = app.MsUntilNextTimer();
+        if (const std::optional<int64_t> repeat = m.controllers.MsUntilRepeat(); repeat && (!due || *repeat < *due))
+            due = repeat;
         const int timeout = due ? static_cast<int>(std::min<int64_t>(*due, 60000)) : 60000;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, timeout)) {
@@ -366,6 +380,9 @@ int SdlSession::Run(ui::App& app) {
             answerQuitRequests();
             if (app.Running()) settle();
         }
+        if (!app.Running()) break;
+        m.RepeatGamepad(app);
+        app.Collect();
         if (!app.Running()) break;
         app.RunDueTimers();
         answerQuitRequests();
