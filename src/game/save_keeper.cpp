@@ -83,7 +83,7 @@ void SaveKeeper::Begin() {
                 Tell(game_.Tr("前回の冒険の記録を読み込めませんでした。記録を守るため、今回の冒険は記録しません。\n{0}",
                              store_.SavePath()));
             }
-        } else if (game_.App().MsgBox(game_.Tr("前回の冒険の続きから始めますか？"), game_.Tr(kTitle)) == ui::kOk) {
+        } else if (game_.App().MsgBox(game_.Tr("前回の冒険の続きから始めますか？"), game_.Tr(kTitle), ui::BoxButtons::YesNo) == ui::kOk) {
             s = std::move(saved);
             adventure_ = result.contents.adventure;
             FieldValues& v = game_.fieldValues;

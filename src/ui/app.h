@@ -15,7 +15,8 @@
 
 namespace veldane::ui {
 
-enum class BoxButtons { OkCancel, OkOnly };
+// YesNo asks a question with はい (answered as kOk) and いいえ (answered as kCancel).
+enum class BoxButtons { OkCancel, OkOnly, YesNo };
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 

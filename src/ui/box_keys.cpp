@@ -32,7 +32,7 @@ void BoxKeys::KeyUp(int vk) { stale_.erase(vk); }
 
 void BoxKeys::MoveFocus() {
     // Two buttons at most: every move goes to the other one.
-    if (buttons_ == BoxButtons::OkCancel) focused_ = focused_ == kOk ? kCancel : kOk;
+    if (buttons_ != BoxButtons::OkOnly) focused_ = focused_ == kOk ? kCancel : kOk;
 }
 
 }  // namespace veldane::ui

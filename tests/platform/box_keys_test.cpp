@@ -49,6 +49,7 @@ TEST_P(BoxKeysTest, AnswersOnlyAFreshPress) {
 using namespace keys;
 constexpr auto OkCancel = BoxButtons::OkCancel;
 constexpr auto OkOnly = BoxButtons::OkOnly;
+constexpr auto YesNo = BoxButtons::YesNo;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxKeysTest,
@@ -67,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"HeldKeyCountsAfterRelease", OkCancel, {kSpace}, {{kSpace}, {kSpace, false}, {kSpace}}, kOk, kOk},
         BoxCase{"AutoRepeatNeverAnswers", OkCancel, {}, {{kEnter, true, true}, {kEnter, true, true}}, 0, kOk},
         BoxCase{"AnotherKeyIsFreshWhileOneIsHeld", OkCancel, {kSpace}, {{kEnter}}, kOk, kOk},
-        BoxCase{"HeldArrowDoesNotMoveFocus", OkCancel, {kRight}, {{kRight}, {kEnter}}, kOk, kOk}),
+        BoxCase{"HeldArrowDoesNotMoveFocus", OkCancel, {kRight}, {{kRight}, {kEnter}}, kOk, kOk},
+        BoxCase{"YesIsFocusedAtFirst", YesNo, {}, {{kEnter}}, kOk, kOk},
+        BoxCase{"RightMovesToNo", YesNo, {}, {{kRight}, {kSpace}}, kCancel, kCancel},
+        BoxCase{"EscapeAnswersNo", YesNo, {}, {{kEscape}}, kCancel, kOk}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -104,6 +104,13 @@ TEST_F(MessageBoxTest, ClickOnCancel) {
     EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
 }
 
+TEST_F(MessageBoxTest, AQuestionHasTwoButtonsAndItsSecondAnswersNo) {
+    BoxLayout l = Layout(ui::BoxButtons::YesNo);
+    EXPECT_TRUE(l.hasCancel);
+    PushClick(Centre(l.cancel));
+    EXPECT_EQ(app->MsgBox("前回の冒険の続きから始めますか？", "冒険の記録", ui::BoxButtons::YesNo), ui::kCancel);
+}
+
 TEST_F(MessageBoxTest, ClickBesideTheButtonsIsNoAnswer) {
     BoxLayout l = Layout(ui::BoxButtons::OkCancel);
     PushClick({l.box.x + 2, l.box.y + l.box.h / 2});

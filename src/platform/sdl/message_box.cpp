@@ -11,7 +11,6 @@ namespace {
 
 const ui::Font kBoxFont{ui::FontFace::PGothic, 9, false};
 const ui::Font kTitleFont{ui::FontFace::PGothic, 9, true};
-const char* const kOkCaption = "OK";
 
 bool Inside(const SDL_Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
 
@@ -22,7 +21,7 @@ BoxLayout LayOutBox(ScreenRenderer& painter, const ui::BoxRequest& request, cons
     const int frame = 2 * s, pad = 12 * s, buttonW = 75 * s, buttonH = 23 * s, gap = 8 * s;
     const int titleH = titleBar ? 18 * s : 0;
     BoxLayout l;
-    l.hasCancel = request.buttons == ui::BoxButtons::OkCancel;
+    l.hasCancel = request.buttons != ui::BoxButtons::OkOnly;
     const int buttonsW = l.hasCancel ? 2 * buttonW + gap : buttonW;
 
     // The text as wide as it wants up to what the window allows, then wrapped.
@@ -62,7 +61,7 @@ void DrawBox(ScreenRenderer& painter, const BoxLayout& l, const ui::BoxRequest& 
                          ui::Align::Left);
     }
     painter.DrawText(request.text, kBoxFont, ui::colours::kBlack, l.text, ui::Align::Left);
-    painter.DrawButton(l.ok, kOkCaption, focused == ui::kOk, focused == ui::kOk);
+    painter.DrawButton(l.ok, l.okCaption, focused == ui::kOk, focused == ui::kOk);
     if (l.hasCancel) painter.DrawButton(l.cancel, l.cancelCaption, focused == ui::kCancel, focused == ui::kCancel);
 }
 
@@ -114,7 +113,12 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     int answer = 0;
     int pressed = 0;  // the button the mouse went down on
     bool quit = false;
-    layout.cancelCaption = cancelCaption_;
+    if (request.buttons == ui::BoxButtons::YesNo) {
+        layout.okCaption = yesCaption_;
+        layout.cancelCaption = noCaption_;
+    } else {
+        layout.cancelCaption = cancelCaption_;
+    }
     // Close requests of other windows wait until the box is answered; they are queued
     // again then, in their order.
     std::vector<SDL_Event> later;

@@ -14,13 +14,17 @@
 
 namespace veldane::platform {
 
-// The Cancel button's caption in the game's own language.
+// The captions of the second button, and of both buttons of a question, in the game's own
+// language.
 inline constexpr const char* kCancelCaption = N_("キャンセル");
+inline constexpr const char* kYesCaption = N_("はい");
+inline constexpr const char* kNoCaption = N_("いいえ");
 
 // Where the parts of a box go, in window pixels.
 struct BoxLayout {
     SDL_Rect box{}, titleBar{}, text{}, ok{}, cancel{};
     bool hasCancel = false;
+    std::string okCaption = "OK";
     std::string cancelCaption = kCancelCaption;
 };
 
@@ -37,11 +41,17 @@ public:
     // window's close request (or a quit event) answers it as its close button would and goes
     // on to the main loop, and while one waits there, further boxes are answered so at once.
     int Ask(const ui::BoxRequest& request) override;
-    // The Cancel button's caption in the player's language.
-    void SetCancelCaption(std::string caption) { cancelCaption_ = std::move(caption); }
+    // The captions of Cancel, はい and いいえ in the player's language.
+    void SetCaptions(std::string cancel, std::string yes, std::string no) {
+        cancelCaption_ = std::move(cancel);
+        yesCaption_ = std::move(yes);
+        noCaption_ = std::move(no);
+    }
 
 private:
     std::string cancelCaption_ = kCancelCaption;
+    std::string yesCaption_ = kYesCaption;
+    std::string noCaption_ = kNoCaption;
     // Whether a quit request waits in the queue.
     bool QuitPending() const;
 

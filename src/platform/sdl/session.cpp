@@ -200,7 +200,8 @@ ui::Sound& SdlSession::Sound() { return *impl_->sound; }
 ui::Dialogs& SdlSession::Dialogs() { return impl_->dialogs; }
 ui::Clock& SdlSession::Clock() { return impl_->clock; }
 void SdlSession::SetTranslator(const ui::Translator& translator) {
-    impl_->dialogs.SetCancelCaption(translator.Text(kCancelCaption));
+    impl_->dialogs.SetCaptions(translator.Text(kCancelCaption), translator.Text(kYesCaption),
+                               translator.Text(kNoCaption));
 }
 
 ui::Pictures SdlSession::LoadPictures(const std::filesystem::path& dir) {
