@@ -56,25 +56,7 @@ sleep 0.5
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
 save=$data/veldane/save.json
 
-find_window() {
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-window_named() {
-    i=0
-    while [ $i -lt 100 ]; do
-        find_window "$1" && return 0
-        kill -0 "$game_pid" 2>/dev/null || return 1
-        i=$((i + 1))
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/x_windows.sh"
 focused() {
     i=0
     while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do

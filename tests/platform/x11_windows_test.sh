@@ -69,34 +69,7 @@ if [ -n "$wm_pid" ]; then
 fi
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
 
-# The id of the window titled exactly $1, if there is one.
-find_window() {
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-window_named() {
-    i=0
-    while [ $i -lt 100 ]; do
-        find_window "$1" && return 0
-        kill -0 "$game_pid" 2>/dev/null || return 1
-        i=$((i + 1))
-        sleep 0.1
-    done
-    return 1
-}
-window_gone() {
-    i=0
-    while find_window "$1" >/dev/null; do
-        i=$((i + 1))
-        [ $i -lt 50 ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/x_windows.sh"
 # Waits until window $1 has the keyboard focus (the X input focus, with or without a
 # window manager).
 focused() {
