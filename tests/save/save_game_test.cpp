@@ -47,6 +47,15 @@ void PlaySome(SavingGame& g) {
     g.game().fieldValues.SakeCarried = 1;
 }
 
+// The save an earlier run left in store: a game played some, then closed.
+std::string SaveOfAnEarlierRun(MemoryStore& store) {
+    SavingGame first(&store);
+    first.Start();
+    PlaySome(first);
+    first.Close();
+    return *store.text;
+}
+
 std::string FreshDescription() {
     SavingGame plain(nullptr);
     plain.Start();
@@ -118,13 +127,7 @@ TEST(SaveGame, ANewGameKeepsTheOldSaveAside) {
     for (bool askedNo : {true, false}) {
         SCOPED_TRACE(askedNo ? "いいえ" : "--new-game");
         MemoryStore store;
-        {
-            SavingGame first(&store);
-            first.Start();
-            PlaySome(first);
-            first.Close();
-        }
-        const std::string old = *store.text;
+        const std::string old = SaveOfAnEarlierRun(store);
         SavingGame second(&store, /*freshStart=*/!askedNo);
         if (askedNo) second.boxes().Answer(ui::kCancel, kContinue);
         second.Start();
@@ -140,13 +143,7 @@ TEST(SaveGame, ANewGameKeepsTheOldSaveAside) {
 
 TEST(SaveGame, AWindowClosedAtTheQuestionKeepsTheSaveAsItWas) {
     MemoryStore store;
-    {
-        SavingGame first(&store);
-        first.Start();
-        PlaySome(first);
-        first.Close();
-    }
-    const std::string old = *store.text;
+    const std::string old = SaveOfAnEarlierRun(store);
     SavingGame second(&store);
     second.boxes().Answer(ui::kCancel, kContinue);  // a close answers the box with Cancel
     second.Start();
