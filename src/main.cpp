@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         platform::SessionOptions session;
         session.scale = opt.scale;
         session.mute = opt.mute;
+        session.fullScreen = opt.fullScreen;
         session.volume = opt.volume;
         session.quitAfterFirstFrame = opt.quitAfterFirstFrame;
         session.language = opt.lang;

@@ -60,6 +60,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!flag(r.options.version)) return r;
         } else if (arg == "--mute") {
             if (!flag(r.options.mute)) return r;
+        } else if (arg == "--fullscreen") {
+            if (!flag(r.options.fullScreen)) return r;
         } else if (arg == "--new-game") {
             if (!flag(r.options.newGame)) return r;
         } else if (arg == "--quit-after-first-frame") {
@@ -114,6 +116,7 @@ std::string Usage() {
            "                    (always a new game; it neither reads nor writes the save)\n"
            "  --scale N         draw every window N times its size (1 to 8; default: the\n"
            "                    largest that fits the screen)\n"
+           "  --fullscreen      start in full screen (F11 or Alt+Enter turns it off and on)\n"
            "  --mute            play no sound\n"
            "  --volume V        sound volume from 0 to 100 (default 100)\n"
            "  --lang L          the language of the game's texts: ja (Japanese, the default)\n"
@@ -122,7 +125,7 @@ std::string Usage() {
            "                    end as soon as the window is shown (for start-up measurements)\n"
            "\n"
            "Keys: arrows move, Space or Enter confirms, V or Esc cancels, B opens the status\n"
-           "screen, F1 shows the keys.\n";
+           "screen, F1 shows the keys, F11 or Alt+Enter turns full screen on and off.\n";
 }
 
 }  // namespace veldane

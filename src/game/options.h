@@ -12,6 +12,7 @@ struct Options {
     std::optional<uint64_t> seed;  // none: seeded from the clock
     int scale = 0;                 // 0: the largest that fits
     bool mute = false;
+    bool fullScreen = false;  // the main window starts covering the desktop
     int volume = 100;
     bool help = false;
     bool version = false;

@@ -6,13 +6,15 @@ namespace veldane {
 namespace {
 
 TEST(Options, ParsesEveryOption) {
-    ParseResult r = ParseOptions({"--seed", "42", "--scale=3", "--mute", "--volume", "0", "--quit-after-first-frame"});
+    ParseResult r = ParseOptions(
+        {"--seed", "42", "--scale=3", "--mute", "--volume", "0", "--quit-after-first-frame", "--fullscreen"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.scale, 3);
     EXPECT_TRUE(r.options.mute);
     EXPECT_EQ(r.options.volume, 0);
     EXPECT_TRUE(r.options.quitAfterFirstFrame);
+    EXPECT_TRUE(r.options.fullScreen);
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
     EXPECT_TRUE(ParseOptions({"--version"}).options.version);
     EXPECT_FALSE(ParseOptions({}).options.seed.has_value()) << "no seed: the clock decides";
@@ -20,11 +22,11 @@ TEST(Options, ParsesEveryOption) {
 
 TEST(Options, RejectsUnknownOptionsAndBadValues) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"--fullscreen"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--scale", "0"},
+             {"--full-screen"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--scale", "0"},
              {"--scale", "9"}, {"--scale", "2x"}, {"--volume", "101"}, {"--volume="}, {"game.sav"},
              // An on/off option given a value: "--mute=no" must not mute.
              {"--mute=no"}, {"--help=x"}, {"--version=2.0"}, {"--quit-after-first-frame=never"}, {"--mute="},
-             {"--new-game=yes"}}) {
+             {"--new-game=yes"}, {"--fullscreen=yes"}}) {
         EXPECT_NE(ParseOptions(args).error, "") << args[0];
     }
 }
@@ -51,6 +53,12 @@ TEST(Options, AnOnOffOptionGivenAValueIsRefusedByName) {
 TEST(Options, TheUsageNamesTheFinalFoe) {
     EXPECT_NE(Usage().find("demon"), std::string::npos);
     EXPECT_EQ(Usage().find("dragon"), std::string::npos);
+}
+
+TEST(Options, FullScreenIsAskedForOnly) {
+    EXPECT_FALSE(ParseOptions({}).options.fullScreen) << "a window unless asked";
+    EXPECT_NE(Usage().find("--fullscreen"), std::string::npos);
+    EXPECT_NE(Usage().find("F11"), std::string::npos);
 }
 
 TEST(Options, NewGameIsAskedForOnly) {

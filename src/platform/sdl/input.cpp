@@ -28,6 +28,12 @@ int VirtualKeyFor(SDL_Keycode key) {
     }
 }
 
+bool IsFullScreenKey(SDL_Keycode key, Uint16 modifiers) {
+    if (key == SDLK_F11) return true;
+    const bool enter = key == SDLK_RETURN || key == SDLK_RETURN2 || key == SDLK_KP_ENTER;
+    return enter && (modifiers & KMOD_ALT) && !(modifiers & (KMOD_CTRL | KMOD_GUI));
+}
+
 int GamepadMapper::ButtonKey(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return keys::kLeft;

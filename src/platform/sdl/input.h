@@ -15,6 +15,10 @@ namespace veldane::platform {
 // The virtual key code of a key, or 0 for a key the game does not use.
 int VirtualKeyFor(SDL_Keycode key);
 
+// Whether a key press toggles full screen: F11, or Enter with Alt held (and no Ctrl or
+// Super). Such a press belongs to the platform and never reaches a screen or a message box.
+bool IsFullScreenKey(SDL_Keycode key, Uint16 modifiers);
+
 // Gamepad to keys: d-pad and left stick as arrows, A as Space (confirm), B as "V"
 // (cancel), Y or Start as "B" (status screen).
 class GamepadMapper {

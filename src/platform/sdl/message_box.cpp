@@ -92,9 +92,7 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     if (!target) target = windows_.Main();
     std::unique_ptr<WindowManager::Window> loose;
     BoxLayout layout;
-    if (target) {
-        layout = LayOutBox(*target->painter, request, target->painter->Bounds(), true);
-    } else {
+    if (!target) {
         // No window to sit on: a small window of the box's own, titled by the box.
         loose = windows_.CreateLoose(request.title, 1, 1);
         if (!loose) return ui::kCancel;
@@ -113,16 +111,27 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     int answer = 0;
     int pressed = 0;  // the button the mouse went down on
     bool quit = false;
-    if (request.buttons == ui::BoxButtons::YesNo) {
-        layout.okCaption = yesCaption_;
-        layout.cancelCaption = noCaption_;
-    } else {
-        layout.cancelCaption = cancelCaption_;
-    }
+    auto setCaptions = [&] {
+        if (request.buttons == ui::BoxButtons::YesNo) {
+            layout.okCaption = yesCaption_;
+            layout.cancelCaption = noCaption_;
+        } else {
+            layout.cancelCaption = cancelCaption_;
+        }
+    };
+    setCaptions();
     // Close requests of other windows wait until the box is answered; they are queued
     // again then, in their order.
     std::vector<SDL_Event> later;
-    target->overlay = [&](ScreenRenderer& painter) { DrawBox(painter, layout, request, keys.Focused()); };
+    // Over a screen's window the box is laid out afresh for each frame, in the middle of the
+    // screen's drawing at the painter's scale: full screen may come or go while it is up.
+    target->overlay = [&](ScreenRenderer& painter) {
+        if (!loose) {
+            layout = LayOutBox(painter, request, painter.Bounds(), true);
+            setCaptions();
+        }
+        DrawBox(painter, layout, request, keys.Focused());
+    };
     auto repaint = [&](WindowManager::Window& w) {
         if (app) windows_.Paint(w, *app);
         else if (&w == target) {
@@ -136,7 +145,10 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     };
     repaint(*target);
 
-    auto buttonAt = [&](int x, int y) {
+    // The button under a mouse position in the target's window pixels.
+    auto buttonAt = [&](int windowX, int windowY) {
+        const SDL_Point p = target->fit.FromWindow(windowX, windowY);
+        const int x = p.x, y = p.y;
         if (Inside(layout.ok, x, y)) return ui::kOk;
         if (layout.hasCancel && Inside(layout.cancel, x, y)) return ui::kCancel;
         return 0;
@@ -147,6 +159,14 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         const int focusBefore = keys.Focused();
         switch (e.type) {
             case SDL_KEYDOWN:
+                // F11 and Alt+Enter toggle full screen here too, and never answer the box.
+                if (IsFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                    if (!e.key.repeat && windows_.Main()) {
+                        windows_.ToggleFullScreen();
+                        repaint(*windows_.Main());
+                    }
+                    break;
+                }
                 answer = keys.KeyDown(VirtualKeyFor(e.key.keysym.sym), e.key.repeat != 0);
                 break;
             case SDL_KEYUP:

@@ -86,9 +86,10 @@ ScreenRenderer::~ScreenRenderer() {
 }
 
 SDL_Rect ScreenRenderer::Bounds() const {
-    SDL_Rect r{0, 0, 0, 0};
-    SDL_GetRendererOutputSize(renderer_, &r.w, &r.h);
-    return r;
+    // The viewport: the whole window, or the part a full-screen window draws the screen in.
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    return SDL_Rect{0, 0, viewport.w, viewport.h};
 }
 
 int ScreenRenderer::ContentTop(const ui::Screen& screen) const {
@@ -137,12 +138,11 @@ void ScreenRenderer::Draw(ui::Screen& screen) {
 
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const ui::Rgb back = screen.BackColor();
-    SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
-    SDL_RenderClear(renderer_);
+    // Filled, not cleared: a clear would paint the whole window, past the viewport.
+    const SDL_Rect all = Bounds();
+    Fill(all, screen.BackColor());
     if (!screen.Menu().empty()) DrawMenuBar(screen);
 
-    const SDL_Rect all = Bounds();
     const int top = ContentTop(screen);
     if (PushClip({0, top, all.w, all.h - top})) {
         DrawChildren(screen, screen);

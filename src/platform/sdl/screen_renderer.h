@@ -44,7 +44,8 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_; }
     int Scale() const { return scale_; }
-    // The output size in pixels.
+    // The size of the drawing in pixels (the renderer's viewport), at (0, 0): drawing
+    // coordinates and clip rectangles are relative to the viewport.
     SDL_Rect Bounds() const;
 
     // Draws the whole window in one frame: the screen's paint handler runs first (what it

@@ -26,6 +26,7 @@ struct SessionOptions {
     int scale = 0;               // display scale; 0 picks the largest that fits the desktop
     bool mute = false;           // no sound at all
     int volume = 100;            // 0..100
+    bool fullScreen = false;     // the main window starts covering the desktop
     bool allowHeadless = false;  // accept the dummy/offscreen video drivers (tests, benchmarks)
     bool quitAfterFirstFrame = false;  // end the run once the main window has been presented
     std::string language = "ja";       // the language of the texts: chooses the fonts and line breaking

@@ -138,6 +138,7 @@ struct SdlSession::Impl {
           controllers(clock),
           windows(fonts, geometry),
           dialogs(windows, controllers) {
+        windows.SetFullScreen(options.fullScreen);
         if (options.mute) {
             sound = std::make_unique<ui::SilentSound>();
         } else {
@@ -224,8 +225,10 @@ void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
     WindowManager::Window* w = windows.ById(b.windowID);
     ui::Screen* s = w ? windows.ScreenOf(*w, app) : nullptr;
     if (!s) return;
-    const std::optional<size_t> menu = w->painter->MenuEntryAt(*s, b.x, b.y);
-    ui::Button* button = menu ? nullptr : w->painter->ButtonAt(*s, b.x, b.y);
+    // The hit tests take pixels of the drawing, which a full-screen window shows off its corner.
+    const SDL_Point at = w->fit.FromWindow(b.x, b.y);
+    const std::optional<size_t> menu = w->painter->MenuEntryAt(*s, at.x, at.y);
+    ui::Button* button = menu ? nullptr : w->painter->ButtonAt(*s, at.x, at.y);
     if (b.type == SDL_MOUSEBUTTONDOWN) {
         // A click gives its window the keyboard: with no window manager nothing else would.
         if (SDL_GetKeyboardFocus() != w->window) GiveKeyboard(w->window);
@@ -242,6 +245,12 @@ void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
 void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
+            // F11 and Alt+Enter toggle full screen from any of the game's windows, once per
+            // press: a held key does not flicker between the two.
+            if (IsFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                if (!e.key.repeat) windows.ToggleFullScreen();
+                break;
+            }
             // Auto-repeat passes, marked as such: holding an arrow walks on, while a held
             // Space does not buy again in a shop.
             Key(app, e.key.windowID, VirtualKeyFor(e.key.keysym.sym), e.key.repeat != 0);

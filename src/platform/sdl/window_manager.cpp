@@ -39,6 +39,15 @@ int AutomaticScale(int usableWidth, int usableHeight) {
     return scale;
 }
 
+ScreenFit FullScreenFit(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
+    const int w = std::max(1, screenWidth), h = std::max(1, screenHeight);
+    ScreenFit fit;
+    fit.scale = std::max(1, std::min(windowWidth / w, windowHeight / h));
+    fit.x = std::max(0, (windowWidth - w * fit.scale) / 2);
+    fit.y = std::max(0, (windowHeight - h * fit.scale) / 2);
+    return fit;
+}
+
 WindowManager::WindowManager(FontLibrary& fonts, DisplayGeometry geometry) : fonts_(fonts), geometry_(geometry) {}
 
 WindowManager::Window::~Window() {
@@ -65,6 +74,7 @@ std::unique_ptr<WindowManager::Window> WindowManager::CreateAt(const std::string
     w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer) return nullptr;
     w->painter = std::make_unique<ScreenRenderer>(w->renderer, fonts_, geometry_.scale);
+    w->fit.scale = geometry_.scale;
     w->caption = caption;
     if (!icon_.Empty()) {
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -126,8 +136,12 @@ std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen,
         y = at.y;
     }
     // A side window is made hidden, told what it is, then shown: window managers read that
-    // when a window appears.
-    auto w = CreateAt(screen.Caption(), width, height, x, y, side ? SDL_WINDOW_HIDDEN : 0);
+    // when a window appears. The main window may start in full screen, at the size it
+    // takes when it leaves it.
+    Uint32 flags = 0;
+    if (side) flags = SDL_WINDOW_HIDDEN;
+    else if (isMain && fullScreen_) flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    auto w = CreateAt(screen.Caption(), width, height, x, y, flags);
     if (!w) return nullptr;
     w->isMain = isMain;
     w->screen = &screen;
@@ -136,6 +150,7 @@ std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen,
     w->left = screen.Left();
     w->top = screen.Top();
     w->dialog = screen.IsDialog();
+    if (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) CoverDisplay(*w);
     if (side) {
         PrepareSideWindow(w->window, main_->window,
                           screen.IsDialog() ? SideWindowStyle::Dialog : SideWindowStyle::Plain);
@@ -149,26 +164,92 @@ void WindowManager::Apply(Window& w, ui::Screen& screen) {
         SDL_SetWindowTitle(w.window, screen.Caption().c_str());
         w.caption = screen.Caption();
     }
+    // A full-screen window keeps covering the desktop: the screen's size and place wait
+    // until it leaves full screen.
+    const bool wait = w.isMain && fullScreen_;
     if (w.width != screen.Width() || w.height != screen.Height()) {
-        SDL_SetWindowSize(w.window, std::max(1, geometry_.Pixels(screen.Width())),
-                          std::max(1, geometry_.Pixels(screen.Height())));
         w.width = screen.Width();
         w.height = screen.Height();
+        if (wait) w.resizeLater = true;
+        else SDL_SetWindowSize(w.window, std::max(1, geometry_.Pixels(w.width)), std::max(1, geometry_.Pixels(w.height)));
         w.dirty = true;
     }
     if (w.left != screen.Left() || w.top != screen.Top()) {
-        // A screen's place is the place of its outer frame, as where the window manager
-        // put the window when it was made; SDL places the inside, so add the frame.
-        int frameTop = 0, frameLeft = 0;
-        SDL_GetWindowBordersSize(w.window, &frameTop, &frameLeft, nullptr, nullptr);
-        SDL_SetWindowPosition(w.window, geometry_.usable.x + geometry_.Pixels(screen.Left()) + frameLeft,
-                              geometry_.usable.y + geometry_.Pixels(screen.Top()) + frameTop);
         w.left = screen.Left();
         w.top = screen.Top();
+        if (wait) w.moveLater = true;
+        else Place(w);
     }
     if (w.screen != &screen) {
         w.screen = &screen;
         w.dirty = true;
+    }
+}
+
+void WindowManager::Place(Window& w) {
+    // A screen's place is the place of its outer frame, as where the window manager put the
+    // window when it was made; SDL places the inside, so add the frame.
+    int frameTop = 0, frameLeft = 0;
+    SDL_GetWindowBordersSize(w.window, &frameTop, &frameLeft, nullptr, nullptr);
+    SDL_SetWindowPosition(w.window, geometry_.usable.x + geometry_.Pixels(w.left) + frameLeft,
+                          geometry_.usable.y + geometry_.Pixels(w.top) + frameTop);
+}
+
+void WindowManager::CoverDisplay(Window& w) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &display) == 0)
+        PlaceWithoutWindowManager(w.window, display);
+}
+
+void WindowManager::SetFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    if (!main_) {
+        fullScreen_ = on;
+        return;
+    }
+    Window& w = *main_;
+    if (SDL_SetWindowFullscreen(w.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    fullScreen_ = on;
+    if (on) {
+        CoverDisplay(w);
+    } else {
+        // Back at the display scale with the size of the screen shown: set always, as SDL
+        // restores the size it had only where a window manager does it (not under the dummy
+        // driver, nor under X11 without a window manager). The place comes back by itself
+        // unless the screen chose another one meanwhile (with no window manager, SDL only
+        // remembers it).
+        const int width = std::max(1, geometry_.Pixels(w.width)), height = std::max(1, geometry_.Pixels(w.height));
+        SDL_SetWindowSize(w.window, width, height);
+        SDL_Rect place{0, 0, width, height};
+        SDL_GetWindowPosition(w.window, &place.x, &place.y);
+        PlaceWithoutWindowManager(w.window, place);
+        if (w.moveLater) Place(w);
+        w.resizeLater = w.moveLater = false;
+    }
+    w.dirty = true;
+}
+
+void WindowManager::Frame(Window& w, const ui::Screen* screen) {
+    ScreenFit fit;
+    fit.scale = geometry_.scale;
+    const bool full = w.isMain && fullScreen_ && screen;
+    if (full) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+        fit = FullScreenFit(ui::ToPixels(screen->Width()), ui::ToPixels(screen->Height()), outW, outH);
+    }
+    if (!w.painter || w.painter->Scale() != fit.scale)
+        w.painter = std::make_unique<ScreenRenderer>(w.renderer, fonts_, fit.scale);
+    w.fit = fit;
+    // The clear ignores the viewport and paints the whole window; the drawing's clip
+    // rectangles are relative to the viewport, as are its coordinates.
+    SDL_RenderSetViewport(w.renderer, nullptr);
+    if (full) {
+        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(w.renderer);
+        const SDL_Rect drawing{fit.x, fit.y, ui::ToPixels(screen->Width()) * fit.scale,
+                               ui::ToPixels(screen->Height()) * fit.scale};
+        SDL_RenderSetViewport(w.renderer, &drawing);
     }
 }
 
@@ -241,7 +322,9 @@ std::vector<WindowManager::Window*> WindowManager::All() const {
 }
 
 void WindowManager::Paint(Window& w, ui::App& app) {
-    if (ui::Screen* s = ScreenOf(w, app)) {
+    ui::Screen* s = ScreenOf(w, app);
+    Frame(w, s);
+    if (s) {
         w.painter->Draw(*s);
         w.drawnScreen = s;
         w.drawnChanges = s->Changes();

@@ -1,9 +1,11 @@
 #pragma once
 // The OS windows of the screens that are up. One main window shows the full screen that
 // takes the keyboard (App::MainScreen) and takes its caption, size and place when that
-// screen changes; it is never hidden. Each side screen gets a window of its own, created
-// when it comes up and destroyed when it goes. Windows are drawn from their screens'
-// widget trees when something in them changed or the system asks for a repaint.
+// screen changes; it is never hidden. In full-screen mode it covers the desktop instead,
+// and the screen shown is drawn as large as it fits at a whole scale, centred, with black
+// around it. Each side screen gets a window of its own, created when it comes up and
+// destroyed when it goes. Windows are drawn from their screens' widget trees when
+// something in them changed or the system asks for a repaint.
 
 #include <SDL.h>
 
@@ -33,6 +35,23 @@ struct DisplayGeometry {
 // quarters of the usable desktop each way; 1 to 4.
 int AutomaticScale(int usableWidth, int usableHeight);
 
+// Where a screen's drawing lies in a window: drawn at `scale`, its top-left corner at
+// (x, y) window pixels.
+struct ScreenFit {
+    int scale = 1;
+    int x = 0, y = 0;
+    // A window pixel as a pixel of the screen's drawing (outside it where the window's
+    // pixel lies outside the drawing).
+    SDL_Point FromWindow(int windowX, int windowY) const { return SDL_Point{windowX - x, windowY - y}; }
+};
+
+// A screen of screenWidth x screenHeight pixels at scale 1 (menu bar included) in a full-
+// screen window: the largest whole scale at which all of it fits, centred. A screen that
+// does not fit even at scale 1 is drawn at scale 1, centred along a side where it fits and
+// from the window's top or left edge along a side where it does not (its menu bar and
+// left edge stay in view).
+ScreenFit FullScreenFit(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+
 // Whether the video driver SDL picked may be used: a real display always; the dummy and
 // offscreen drivers (nothing on screen) only when the caller allows it or the environment
 // variable SDL_VIDEODRIVER (requested) asked for that driver.
@@ -58,13 +77,22 @@ public:
         Window& operator=(const Window&) = delete;
         SDL_Window* window = nullptr;
         SDL_Renderer* renderer = nullptr;
+        // Draws the window at the scale of `fit`: the display scale, or in full screen the
+        // scale the screen shown fits at (remade when that changes, as what it keeps
+        // depends on its scale).
         std::unique_ptr<ScreenRenderer> painter;
+        // Where the drawing lies in the window; mouse positions go through fit.FromWindow
+        // before the painter's hit tests.
+        ScreenFit fit;
         bool isMain = false;
         bool dialog = false;  // takes the keyboard while it is open
         ui::Screen* screen = nullptr;  // the screen shown; compare only, until found open
         // What was last applied or drawn.
         std::string caption;
         int width = -1, height = -1, left = -1, top = -1;
+        // A size or place the screen took while the window was full screen, applied when it
+        // leaves full screen.
+        bool resizeLater = false, moveLater = false;
         const ui::Screen* drawnScreen = nullptr;
         uint64_t drawnChanges = 0;
         bool dirty = true;
@@ -101,6 +129,14 @@ public:
     // Draws one window now (screen and overlay) and presents it.
     void Paint(Window& w, ui::App& app);
 
+    // Full screen for the main window: the window covers the desktop (its own size, no mode
+    // change) and the screen shown is drawn as large as it fits, centred. Leaving it puts the
+    // window back at the display scale, with the size and place of the screen shown. Before
+    // the main window exists this says how it is made.
+    void SetFullScreen(bool on);
+    void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
+    bool FullScreen() const { return fullScreen_; }
+
     // A window not bound to any screen (a message box with nothing to sit on).
     std::unique_ptr<Window> CreateLoose(const std::string& caption, int width, int height);
 
@@ -109,6 +145,13 @@ private:
                                      Uint32 flags = 0);
     std::unique_ptr<Window> Create(ui::Screen& screen, bool isMain);
     void Apply(Window& w, ui::Screen& screen);
+    // Moves a window to the place of its screen (w.left, w.top).
+    void Place(Window& w);
+    // Makes a full-screen window cover its display where no window manager does it.
+    void CoverDisplay(Window& w);
+    // Chooses the painter and the drawing's place for a frame of the screen shown (null:
+    // none yet) and clears what lies around it.
+    void Frame(Window& w, const ui::Screen* screen);
 
     FontLibrary& fonts_;
     DisplayGeometry geometry_;
@@ -116,6 +159,7 @@ private:
     std::unique_ptr<Window> main_;
     std::vector<std::unique_ptr<Window>> sides_;
     std::function<void()> firstPresent_;
+    bool fullScreen_ = false;
 };
 
 }  // namespace veldane::platform

@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace veldane::platform {
@@ -73,6 +74,15 @@ bool WindowManagerRuns(SDL_Window* any) {
     const bool runs = status == Success && type == XA_WINDOW && count == 1;
     if (data) XFree(data);
     return runs;
+}
+
+bool PlaceWithoutWindowManager(SDL_Window* window, const SDL_Rect& place) {
+    const X11Window x = X11Of(window);
+    if (!x.display || WindowManagerRuns(window)) return false;
+    XMoveResizeWindow(x.display, x.window, place.x, place.y, static_cast<unsigned>(std::max(1, place.w)),
+                      static_cast<unsigned>(std::max(1, place.h)));
+    XFlush(x.display);
+    return true;
 }
 
 void GiveKeyboard(SDL_Window* window) {

@@ -22,6 +22,13 @@ void PrepareSideWindow(SDL_Window* side, SDL_Window* main, SideWindowStyle style
 // False under other drivers.
 bool WindowManagerRuns(SDL_Window* any);
 
+// Moves and sizes a window on the X server itself when no window manager runs, and says
+// whether it did (false under other drivers, or with a window manager). SDL 2.26 asks the
+// window manager for full screen and from then on draws for the whole display as if it had
+// been granted; with no window manager nobody grants it, so the window is made to cover
+// the display here (and put back when it leaves full screen).
+bool PlaceWithoutWindowManager(SDL_Window* window, const SDL_Rect& place);
+
 // Gives the keyboard to a shown window. With a window manager the window is activated the
 // way the manager expects (raising it; side windows of the main window stay above it);
 // without one, raising would not move the focus, so it is set directly.
