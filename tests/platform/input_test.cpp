@@ -30,6 +30,25 @@ TEST(Keyboard, KeysTheGameUsesHaveTheirCodes) {
     for (const Case& c : cases) EXPECT_EQ(VirtualKeyFor(c.key), c.vk) << SDL_GetKeyName(c.key);
 }
 
+TEST(Keyboard, F11AndAltEnterAreTheFullScreenKeys) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDLK_F11, KMOD_NONE, true},         {SDLK_F11, KMOD_LSHIFT, true},
+        {SDLK_RETURN, KMOD_LALT, true},      {SDLK_RETURN, KMOD_RALT, true},
+        {SDLK_KP_ENTER, KMOD_LALT, true},    {SDLK_RETURN, KMOD_LALT | KMOD_NUM, true},
+        {SDLK_RETURN, KMOD_NONE, false},     {SDLK_RETURN, KMOD_LSHIFT, false},
+        {SDLK_RETURN, KMOD_LALT | KMOD_LCTRL, false}, {SDLK_RETURN, KMOD_LALT | KMOD_LGUI, false},
+        {SDLK_SPACE, KMOD_LALT, false},      {SDLK_F10, KMOD_NONE, false},
+        {SDLK_F1, KMOD_NONE, false},         {SDLK_LALT, KMOD_LALT, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsFullScreenKey(c.key, c.modifiers), c.toggles) << SDL_GetKeyName(c.key) << " mod " << c.modifiers;
+}
+
 TEST(Gamepad, ButtonsPressTheGameKeys) {
     struct Case {
         SDL_GameControllerButton button;
