@@ -4,7 +4,8 @@
 # keyboard is where it belongs before and after each of them (the field keeps it while
 # the how-to is open, the about dialog takes it and gives it back), the about dialog is a
 # dialog of the main window with no task-bar entry, a first click on a button of an
-# unfocused window presses it, the game starts with a FIFO as its map, and every close
+# unfocused window presses it, F11 makes the main window cover the screen (with the how-to
+# window above it) and puts it back at its size, the game starts with a FIFO as its map, and every close
 # (the window frame, SIGTERM, SIGHUP) ends the game with status 0 and nothing on stderr.
 # Skipped (exit 77) where Xvfb, xdotool, xprop, xwininfo or the window manager are missing.
 #
@@ -126,6 +127,15 @@ well_placed() {
     fi
     return 0
 }
+# Waits until window $1's inside is "$2" (width and height) pixels, up to five seconds.
+sized() {
+    i=0
+    while [ "$(xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')" != "$2" ]; do
+        i=$((i + 1))
+        [ $i -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
 press() {
     for key in "$@"; do
         xdotool key --clearmodifiers "$key"
@@ -207,6 +217,21 @@ focused "$main" || fail "the main window did not get the keyboard back after the
 press b
 window_named "ステータス" >/dev/null || fail "the keyboard was lost after the about dialog closed"
 press v
+
+# Full screen: F11 makes the main window cover the screen, and a side window opened then
+# shows above it; F11 again puts the main window back at its size.
+size=$(xwininfo -id "$main" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
+press F11
+sized "$main" "$(xdotool getdisplaygeometry)" || fail "F11 did not make the main window cover the screen"
+press F1
+side=$(window_named "遊び方") || fail "no how-to window after F1 in full screen"
+above "$side" "$main" || fail "the how-to window lies under the full-screen main window"
+import -window root "$out/x11_windows_$wm.fullscreen.png" 2>/dev/null
+focused "$main" || fail "the full-screen main window lost the keyboard to the how-to window"
+press F11
+sized "$main" "$size" || fail "F11 again did not put the main window back at $size"
+click_in "$side" $(((1680 + 735 / 2) * scale / 15)) $(((2760 + 375 / 2) * scale / 15))
+window_gone "遊び方" || fail "the how-to window did not close after full screen"
 
 # Every way to end: the frame's close button (where there is a frame), SIGTERM, SIGHUP.
 if [ "$wm" = none ]; then end_game TERM; else end_game frame; fi
