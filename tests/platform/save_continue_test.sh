@@ -41,7 +41,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/save_continue_xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/save_continue_xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display XDG_DATA_HOME=$data
 tries=0
