@@ -135,6 +135,7 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         }
     };
     repaint(*target);
+    if (answerOnceShown_) answer = onClose;
 
     auto buttonAt = [&](int x, int y) {
         if (Inside(layout.ok, x, y)) return ui::kOk;

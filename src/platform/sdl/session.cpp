@@ -115,7 +115,9 @@ DisplayGeometry MeasureDisplay(int requestedScale) {
     return g;
 }
 
-std::filesystem::path ProgramFolder() {
+}  // namespace
+
+std::filesystem::path SdlSession::ProgramFolder() {
     std::filesystem::path base = std::filesystem::current_path();
     if (char* p = SDL_GetBasePath()) {
         base = p;
@@ -123,8 +125,6 @@ std::filesystem::path ProgramFolder() {
     }
     return base;
 }
-
-}  // namespace
 
 struct SdlSession::Impl {
     explicit Impl(const SessionOptions& o)
@@ -138,6 +138,7 @@ struct SdlSession::Impl {
           controllers(clock),
           windows(fonts, geometry),
           dialogs(windows, controllers) {
+        dialogs.AnswerOnceShown(options.quitAfterFirstFrame);
         if (options.mute) {
             sound = std::make_unique<ui::SilentSound>();
         } else {
@@ -302,6 +303,8 @@ int SdlSession::Run(ui::App& app) {
     Impl& m = *impl_;
     bool firstFrame = false;
     m.windows.OnFirstPresent([&] { firstFrame = true; });
+    // A box at start (e.g. the question about the save) has shown the main window already.
+    if (m.windows.Main() && m.windows.Main()->presented) firstFrame = true;
     // What the first frame need not wait for: the sound device and the gamepads.
     auto openSound = [&] {
         if (m.mixerSound) m.mixerSound->Open();
