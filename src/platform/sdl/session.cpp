@@ -178,6 +178,7 @@ struct SdlSession::Impl {
     MixerSound* mixerSound = nullptr;  // the sound when not muted
     ui::SteadyClock clock;
     Controllers controllers;
+    LoneAltDetector loneAlt;
     WindowManager windows;
     SdlDialogs dialogs;
     // The place the left mouse button went down: a click needs both ends on one target.
@@ -241,6 +242,7 @@ void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
 }
 
 void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
+    if (const int menuKey = loneAlt.Feed(e)) Key(app, e.key.windowID, menuKey);
     switch (e.type) {
         case SDL_KEYDOWN:
             // Auto-repeat passes, marked as such: holding an arrow walks on, while a held
@@ -261,6 +263,9 @@ void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) Click(app, e.button);
+            // A click anywhere takes the keyboard back from the menu bar (a click on an
+            // entry has opened it first).
+            if (e.type == SDL_MOUSEBUTTONUP) app.LeaveMenuMode();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
