@@ -9,10 +9,12 @@
 #include "core/random.h"
 #include "game/data_dir.h"
 #include "game/game.h"
+#include "game/language_choice.h"
 #include "game/options.h"
 #include "platform/gettext_translator.h"
 #include "platform/os/file_save_store.h"
 #include "platform/os/os_services.h"
+#include "platform/os/settings_file.h"
 #include "platform/sdl/sdl_platform.h"
 
 #ifndef VELDANE_VERSION
@@ -38,24 +40,58 @@ int main(int argc, char** argv) {
     }
 
     try {
+        // The data lies beside the program in a build tree, or in ../share/veldane when installed.
+        const std::filesystem::path program = platform::SdlSession::ProgramFolder();
+        const std::filesystem::path data = FindDataDir(program).value_or(program);
+        // The language: --lang, else the player's last choice, else Japanese. A seeded run
+        // is reproducible: it neither reads nor writes the settings, as with the save.
+        std::optional<platform::SettingsFile> settings;
+        platform::SettingsFile::Loaded remembered;
+        if (!opt.seed) {
+            if (std::optional<std::filesystem::path> folder = platform::DefaultSettingsFolder()) {
+                settings.emplace(*folder);
+                remembered = settings->Load();
+            }
+        }
+        if (!remembered.problem.empty()) {
+            std::fprintf(stderr, "veldane: the settings %s could not be read (%s)\n", settings->Path().string().c_str(),
+                         remembered.problem.c_str());
+            if (remembered.keptAs) std::fprintf(stderr, "veldane: they have been kept as %s\n", remembered.keptAs->c_str());
+        }
+        const LanguageChoice language =
+            ChooseLanguage(opt.lang, remembered.settings.language, [&data](const std::string& code) {
+                std::error_code ec;
+                return std::filesystem::is_regular_file(
+                    platform::GettextTranslator::CatalogueFile(data / "locale", code), ec);
+            });
+        if (language.unavailable)
+            std::fprintf(stderr, "veldane: the %s texts chosen last time are not installed: the game is in Japanese\n",
+                         remembered.settings.language.c_str());
+
         platform::SessionOptions session;
         session.scale = opt.scale;
         session.mute = opt.mute;
         session.fullScreen = opt.fullScreen;
         session.volume = opt.volume;
         session.quitAfterFirstFrame = opt.quitAfterFirstFrame;
-        session.language = opt.lang;
+        session.language = language.language;
         platform::SdlSession sdl(session);
         // A quit request (SIGTERM, SIGINT, SIGHUP) during the start-up ends the program at
         // once: each step below is short, and the request is looked at between them.
         if (platform::SdlSession::QuitRequested()) return 0;
-        // The data lies beside the program in a build tree, or in ../share/veldane when installed.
-        std::filesystem::path data = FindDataDir(sdl.BasePath()).value_or(sdl.BasePath());
         sdl.SetDataFolder(data);
         // Japanese is the game's own language; another one comes from its catalogue in
         // locale/ beside the data.
-        std::unique_ptr<ui::Translator> translator = platform::MakeTranslator(data / "locale", opt.lang);
+        std::unique_ptr<ui::Translator> translator = platform::MakeTranslator(data / "locale", language.language);
         sdl.SetTranslator(*translator);
+        // A language asked for on the command line, and shown, is the next start's too.
+        if (language.remember && settings) {
+            Settings chosen = remembered.settings;
+            chosen.language = language.language;
+            std::string error;
+            if (!settings->Save(chosen, error))
+                std::fprintf(stderr, "veldane: the language cannot be remembered: %s\n", error.c_str());
+        }
         std::error_code ec;
         const std::filesystem::file_status map = std::filesystem::status(data / "MAP.TXT", ec);
         if (map.type() != std::filesystem::file_type::regular)
@@ -72,6 +108,14 @@ int main(int argc, char** argv) {
         std::optional<platform::FileSaveStore> saves;
         Game game({app, sdl.Sound(), pictures, *system, *translator}, data,
                   opt.seed.value_or(Random::SeedFromClock()));
+        if (!remembered.problem.empty()) {
+            game.TellAtStart(game.Tr("設定"),
+                             remembered.keptAs
+                                 ? game.Tr("設定ファイルを読み込めなかったため、初めの設定で始めます。\nファイルは次の場所に残してあります：\n{0}",
+                                           *remembered.keptAs)
+                                 : game.Tr("設定ファイルを読み込めませんでした。このファイルには書き込みません。\n{0}",
+                                           settings->Path().string()));
+        }
         // A seeded run is a reproducible new game: it neither reads nor writes the save.
         if (!opt.seed) {
             if (std::optional<std::filesystem::path> folder = platform::DefaultSaveFolder()) {

@@ -29,8 +29,17 @@ FieldScreen::FieldScreen(Game& game)
     lblHP.SetFont(kGothic14);
     lblMP.SetFont(kGothic14);
     lblStatus.SetFont(kStatusFont);
-    SetMenu({{game_.Tr("遊び方"), [this] { game_.ShowHowTo(); }, ui::keys::kF1},
-             {game_.Tr("バージョン情報"), [this] { game_.ShowAbout(); }, 0}});
+    SetMenu({KeyedEntry(game_.Tr("遊び方"), [this] { game_.ShowHowTo(); }, ui::keys::kF1, 'H'),
+             KeyedEntry(game_.Tr("バージョン情報"), [this] { game_.ShowAbout(); }, ui::keys::kF2, 'A')});
+}
+
+// A menu entry with its accelerator (a function key) and access letter, which it shows
+// while the menu bar has the keyboard: "遊び方(H) F1".
+ui::MenuEntry FieldScreen::KeyedEntry(std::string caption, std::function<void()> onClick, int functionKey,
+                                      char letter) const {
+    const std::string keyName = "F" + std::to_string(functionKey - ui::keys::kF1 + 1);
+    std::string shown = game_.Tr("{0}({1}) {2}", caption, std::string(1, letter), keyName);
+    return ui::MenuEntry{std::move(caption), std::move(onClick), functionKey, letter, std::move(shown)};
 }
 
 void FieldScreen::OnLoad() {

@@ -3,6 +3,7 @@
 // panel, the status line and the menu bar. It stays open for the whole run.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "field/field_panel.h"
@@ -67,6 +68,8 @@ public:
     ui::Timer tmrSave;
 
 private:
+    ui::MenuEntry KeyedEntry(std::string caption, std::function<void()> onClick, int functionKey, char letter) const;
+
     // Key press (field_keys.cpp): an arrow moves the hero one cell, "B" opens the status
     // screen; the view follows the hero near the middle of the view.
     void MoveHero(int vk);

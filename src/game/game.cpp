@@ -59,6 +59,8 @@ void Game::SaveProgress() {
 
 void Game::Start() {
     ShowField();
+    for (const auto& [title, text] : startNotices_) app_.MsgBox(text, title, ui::BoxButtons::OkOnly);
+    startNotices_.clear();
     if (saves_) saves_->Begin();
 }
 

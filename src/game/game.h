@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/random.h"
@@ -99,6 +101,12 @@ public:
     // Writes the save now, as a close request does (nothing when saves are not kept).
     void SaveProgress();
 
+    // A message for the player in a box as the game starts, over the field, before any
+    // question about the save (e.g. that a file of the player's could not be read).
+    void TellAtStart(std::string title, std::string text) {
+        startNotices_.push_back({std::move(title), std::move(text)});
+    }
+
     // Opens the field screen, the program's main window; its load step starts the game.
     void Start();
 
@@ -145,6 +153,7 @@ private:
     GameState state_;
     Random random_;
     std::unique_ptr<SaveKeeper> saves_;
+    std::vector<std::pair<std::string, std::string>> startNotices_;  // title, text
 };
 
 }  // namespace veldane

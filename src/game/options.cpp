@@ -15,16 +15,6 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 }
 }  // namespace
 
-bool IsLanguageCode(const std::string& code) {
-    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
-    auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
-    size_t n = 0;
-    while (n < code.size() && lower(code[n])) ++n;
-    if (n < 2 || n > 3) return false;
-    if (n == code.size()) return true;
-    return code.size() == n + 3 && code[n] == '_' && upper(code[n + 1]) && upper(code[n + 2]);
-}
-
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -120,7 +110,8 @@ std::string Usage() {
            "  --mute            play no sound\n"
            "  --volume V        sound volume from 0 to 100 (default 100)\n"
            "  --lang L          the language of the game's texts: ja (Japanese, the default)\n"
-           "                    or en (English)\n"
+           "                    or en (English); remembered for the next start in\n"
+           "                    ~/.config/veldane/settings.json (not with --seed)\n"
            "  --quit-after-first-frame\n"
            "                    end as soon as the window is shown (for start-up measurements)\n"
            "\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings_format.h"  // IsLanguageCode
+
 namespace veldane {
 
 struct Options {
@@ -18,14 +20,11 @@ struct Options {
     bool version = false;
     bool quitAfterFirstFrame = false;
     bool newGame = false;  // start afresh, keeping the last save aside
-    // The language of the game's texts: "ja" (the game's own, whatever the desktop's
-    // locale) or a language with a catalogue, such as "en".
-    std::string lang = "ja";
+    // The language of the game's texts asked for: "ja" (the game's own) or a language with
+    // a catalogue, such as "en". None: the one remembered from the last choice, else "ja",
+    // whatever the desktop's locale (see game/language_choice.h).
+    std::optional<std::string> lang;
 };
-
-// A language code as catalogues are named: two or three small letters, optionally "_"
-// and a two-letter region ("en", "pt_BR").
-bool IsLanguageCode(const std::string& code);
 
 struct ParseResult {
     Options options;

@@ -35,11 +35,13 @@ void App::Show(Screen& s) {
     screens_.push_back(std::move(keep));
     s.visible_ = true;
     s.Invalidate();
+    KeepMenuModeOnMainScreen();
 }
 
 void App::Hide(Screen& s) {
     if (!IsOpen(&s) || !s.visible_) return;
     s.visible_ = false;
+    KeepMenuModeOnMainScreen();
 }
 
 void App::Close(Screen& s) {
@@ -53,6 +55,7 @@ void App::Close(Screen& s) {
     if (it == screens_.end()) return;
     closed_.push_back(std::move(*it));
     screens_.erase(it);
+    KeepMenuModeOnMainScreen();
 }
 
 void App::CloseAll() {
@@ -70,6 +73,14 @@ Screen* App::MainScreen() const {
 void App::KeyDown(int vk, bool repeat) {
     Screen* s = MainScreen();
     if (!s) return;
+    if (s->menuHighlight_) {
+        MenuModeKey(*s, vk, repeat);
+        return;
+    }
+    if (vk == keys::kF10 || vk == keys::kMenu) {
+        if (!repeat && !s->menu_.empty()) s->SetMenuHighlight(0);
+        return;
+    }
     for (size_t i = 0; i < s->menu_.size(); ++i) {
         if (s->menu_[i].accelerator != 0 && s->menu_[i].accelerator == vk) {
             ClickMenu(*s, i);
@@ -83,7 +94,50 @@ void App::KeyDownOn(Screen& s, int vk, bool repeat) {
     if (IsOpen(&s)) HandleKey(s, vk, repeat);
 }
 
+void App::MenuModeKey(Screen& s, int vk, bool repeat) {
+    const size_t n = s.menu_.size();
+    const size_t at = *s.menuHighlight_;
+    if (vk == keys::kLeft || vk == keys::kRight) {
+        s.SetMenuHighlight((vk == keys::kRight ? at + 1 : at + n - 1) % n);
+        return;
+    }
+    if (repeat) return;  // a held key neither opens an entry nor leaves
+    switch (vk) {
+        case keys::kEnter:
+        case keys::kSpace:
+        case keys::kDown:
+            ClickMenu(s, at);
+            return;
+        case keys::kEscape:
+        case keys::kF10:
+        case keys::kMenu:
+            s.SetMenuHighlight(std::nullopt);
+            return;
+        default:
+            for (size_t i = 0; i < n; ++i) {
+                const MenuEntry& e = s.menu_[i];
+                if ((e.accessKey != 0 && e.accessKey == vk) || (e.accelerator != 0 && e.accelerator == vk)) {
+                    ClickMenu(s, i);
+                    return;
+                }
+            }
+            // Any other key is the menu bar's too: the screen does not see it.
+    }
+}
+
+void App::LeaveMenuMode() {
+    for (auto& s : screens_) s->SetMenuHighlight(std::nullopt);
+}
+
+void App::KeepMenuModeOnMainScreen() {
+    const Screen* main = MainScreen();
+    for (auto& s : screens_)
+        if (s.get() != main) s->SetMenuHighlight(std::nullopt);
+}
+
 void App::HandleKey(Screen& s, int vk, bool repeat) {
+    // F10 and the menu key belong to menu bars: a screen without one ignores them.
+    if (vk == keys::kF10 || vk == keys::kMenu) return;
     std::vector<Button*> buttons = s.Buttons();
     if (buttons.empty()) {
         // Enter confirms like Space, Esc cancels like "V".
@@ -124,6 +178,7 @@ void App::HandleKey(Screen& s, int vk, bool repeat) {
 
 void App::ClickMenu(Screen& s, size_t index) {
     if (!IsOpen(&s) || index >= s.menu_.size()) return;
+    s.SetMenuHighlight(std::nullopt);  // the entry opens: the menu bar lets go of the keyboard
     auto handler = s.menu_[index].onClick;  // a copy: the handler may change the menu
     if (handler) handler();
 }

@@ -85,10 +85,17 @@ public:
     Screen* MainScreen() const;
     // Key presses: on the main window, and on a side screen's own window.
     // repeat: the press comes from the auto-repeat of a held key.
+    // F10 or the menu key gives the main screen's menu bar the keyboard, its first entry
+    // selected: Left/Right move the selection (wrapping), Enter, Space, Down or an entry's
+    // access key open an entry, Esc, F10 or the menu key leave; no key reaches the screen
+    // meanwhile. Opening an entry, a click and a change of the main screen end it too.
+    // Screens without a menu ignore F10 and the menu key.
     void KeyDown(int vk, bool repeat = false);
     void KeyDownOn(Screen& s, int vk, bool repeat = false);
     // A click on a menu entry or a button of a screen.
     void ClickMenu(Screen& s, size_t index);
+    // The menu bar gives the keyboard back, selecting nothing (a click anywhere does this).
+    void LeaveMenuMode();
     void ClickButton(Screen& s, Button& b);
     // The window frame's close button: a side screen closes alone; a main screen ends
     // the program through the close handler.
@@ -112,6 +119,10 @@ public:
 private:
     void Adopt(std::unique_ptr<Screen> screen);
     void HandleKey(Screen& s, int vk, bool repeat);
+    void MenuModeKey(Screen& s, int vk, bool repeat);
+    // Only the main screen's menu bar can hold the keyboard: it lets go when the main
+    // screen changes.
+    void KeepMenuModeOnMainScreen();
 
     Clock& clock_;
     Dialogs& dialogs_;

@@ -45,6 +45,7 @@ void Screen::CentreOnDesktop() {
 }
 void Screen::SetMenu(std::vector<MenuEntry> entries) {
     menu_ = std::move(entries);
+    menuHighlight_.reset();
     Invalidate();
 }
 
@@ -68,6 +69,10 @@ Button* Screen::FocusedButton() const {
         if (b->IsDefault()) return b;
     auto all = Buttons();
     return all.empty() ? nullptr : all.front();
+}
+
+void Screen::SetMenuHighlight(std::optional<size_t> entry) {
+    if (menuHighlight_ != entry) { menuHighlight_ = entry; Invalidate(); }
 }
 
 void Screen::SetFocusedButton(Button* b) {

@@ -76,6 +76,9 @@ public:
 
     void SetMenu(std::vector<MenuEntry> entries);
     const std::vector<MenuEntry>& Menu() const { return menu_; }
+    // While the menu bar has the keyboard (F10 or the menu key, see App::KeyDown): the
+    // entry the keyboard has selected; none otherwise.
+    std::optional<size_t> MenuHighlight() const { return menuHighlight_; }
 
     std::vector<Button*> Buttons() const;
     Button* FocusedButton() const;
@@ -96,12 +99,14 @@ public:
 private:
     friend class App;
     friend class Timer;
+    void SetMenuHighlight(std::optional<size_t> entry);
     App& app_;
     WindowKind kind_;
     std::string caption_;
     Rgb back_ = colours::kLightGrey;
     int width_ = 6600, height_ = 4200, left_ = 0, top_ = 0;
     std::vector<MenuEntry> menu_;
+    std::optional<size_t> menuHighlight_;
     std::vector<Timer*> timers_;
     Button* focused_ = nullptr;
     bool visible_ = false;

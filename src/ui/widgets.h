@@ -202,6 +202,12 @@ struct MenuEntry {
     std::string caption;
     std::function<void()> onClick;
     int accelerator = 0;  // a virtual key that also clicks the entry (0: none)
+    // The letter key ('A'..'Z') that opens the entry while the menu bar has the keyboard (0: none).
+    int accessKey = 0;
+    // The caption while the menu bar has the keyboard, with the access key and accelerator
+    // ("遊び方(H) F1"); empty: the caption.
+    std::string keyCaption{};
+    const std::string& KeyCaption() const { return keyCaption.empty() ? caption : keyCaption; }
 };
 
 }  // namespace veldane::ui

@@ -31,9 +31,8 @@ TEST(Options, RejectsUnknownOptionsAndBadValues) {
     }
 }
 
-TEST(Options, LanguageIsJapaneseUnlessAsked) {
-    // The desktop's locale never chooses: Japanese is the game's own language.
-    EXPECT_EQ(ParseOptions({}).options.lang, "ja");
+TEST(Options, LanguageIsTakenAsGiven) {
+    EXPECT_EQ(ParseOptions({}).options.lang, std::nullopt) << "no choice made on the command line";
     EXPECT_EQ(ParseOptions({"--lang", "en"}).options.lang, "en");
     EXPECT_EQ(ParseOptions({"--lang=ja"}).options.lang, "ja");
     EXPECT_EQ(ParseOptions({"--lang", "pt_BR"}).options.lang, "pt_BR");

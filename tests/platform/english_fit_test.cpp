@@ -31,6 +31,7 @@
 #include "screens/howto_screen.h"
 #include "shop/shop_screen.h"
 #include "status/status_screen.h"
+#include "ui/keys.h"
 
 namespace veldane::platform {
 namespace {
@@ -174,6 +175,34 @@ TEST_F(EnglishFitTest, TheSideScreensFit) {
     game.ShowEnding();
     CollectScreens(harness.app(), places);
     ExpectAllFit(places);
+}
+
+// The field's menu bar with the keyboard, every entry showing its access key and
+// accelerator, stays inside the window.
+TEST_F(EnglishFitTest, TheMenuBarWithItsKeysFitsTheWindow) {
+    autoplay::Harness harness(VELDANE_ASSET_DIR, 1, false, std::nullopt, *english);
+    FieldScreen* field = harness.game().Field();
+    ASSERT_NE(field, nullptr);
+    harness.app().KeyDown(ui::keys::kF10);
+    ASSERT_TRUE(field->MenuHighlight().has_value());
+    for (int scale = 1; scale <= 3; ++scale) {
+        const int width = ui::ToPixels(field->Width()) * scale;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, kMenuBarPixels * scale, 32,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        {
+            ScreenRenderer r(renderer, *fonts, scale);
+            const std::vector<SDL_Rect> places = r.MenuEntryPlaces(*field);
+            ASSERT_EQ(places.size(), 2u);
+            EXPECT_LE(places.back().x + places.back().w, width) << "at scale " << scale;
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    EXPECT_EQ(field->Menu()[0].keyCaption, "How to Play (H) F1");
+    EXPECT_EQ(field->Menu()[1].keyCaption, "About (A) F2");
 }
 
 // Names through every message and list that shows one, also those one game never meets.

@@ -236,6 +236,15 @@ void PushKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE, bool repeat = false,
     SDL_PushEvent(&e);
 }
 
+void PushKeyUp(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = modifiers;
+    SDL_PushEvent(&e);
+}
+
 void PushQuit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -260,6 +269,8 @@ public:
           }) {
         SetCaption("keys");
         SetSize(6600, 4200);
+        // A menu for a lone Alt to open (Alt+Enter must not): its entry ends the run.
+        SetMenu({{"menu", [] { PushQuit(); }, 0}});
     }
     void OnKeyDown(int vk) override {
         record_.keys.push_back(vk);
@@ -300,9 +311,13 @@ TEST(FullScreenKeys, F11AndAltEnterToggleOncePerPressAndNeverReachTheScreen) {
                 PushKey(SDLK_F11, KMOD_NONE, true);
                 PushKey(SDLK_v);
                 break;
-            case 2:  // Alt+Enter, held, toggles back once; Enter alone presses the button
+            case 2:  // Alt+Enter, held, toggles back once; the Alt let go after it is no lone
+                     // Alt (the menu bar would take Enter); Enter alone presses the button
+                PushKey(SDLK_LALT, KMOD_LALT);
                 PushKey(SDLK_RETURN, KMOD_LALT);
                 PushKey(SDLK_RETURN, KMOD_LALT, true);
+                PushKeyUp(SDLK_RETURN, KMOD_LALT);
+                PushKeyUp(SDLK_LALT);
                 PushKey(SDLK_RETURN);
                 PushKey(SDLK_q);  // then the end (a quit request would jump the queue)
                 break;

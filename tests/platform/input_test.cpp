@@ -147,5 +147,75 @@ TEST(Gamepad, HeldDpadAndStickRepeatTheirArrowUntilLetGo) {
     EXPECT_EQ(pads.DueRepeat(), 0);
 }
 
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.windowID = 1;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+}
+SDL_Event Down(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    return KeyEvent(SDL_KEYDOWN, sym, mod, repeat);
+}
+SDL_Event Up(SDL_Keycode sym, Uint16 mod = KMOD_NONE) { return KeyEvent(SDL_KEYUP, sym, mod); }
+SDL_Event OfType(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event e = OfType(SDL_WINDOWEVENT);
+    e.window.event = static_cast<Uint8>(id);
+    return e;
+}
+
+// Alt pressed and let go with nothing in between is the menu key; any other key, button or
+// click while Alt is down makes it a chord that is not.
+TEST(Keyboard, ALoneAltIsTheMenuKey) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        int menuKeys;  // menu keys the whole sequence makes
+    };
+    const Case cases[] = {
+        {"LeftAlt", {Down(SDLK_LALT, KMOD_LALT), Up(SDLK_LALT)}, 1},
+        {"RightAlt", {Down(SDLK_RALT, KMOD_RALT), Up(SDLK_RALT)}, 1},
+        {"HeldAltRepeatsButStaysLone",
+         {Down(SDLK_LALT, KMOD_LALT), Down(SDLK_LALT, KMOD_LALT, true), Down(SDLK_LALT, KMOD_LALT, true), Up(SDLK_LALT)}, 1},
+        {"TwiceIsTwoMenuKeys", {Down(SDLK_LALT, KMOD_LALT), Up(SDLK_LALT), Down(SDLK_LALT, KMOD_LALT), Up(SDLK_LALT)}, 2},
+        {"AltEnter", {Down(SDLK_LALT, KMOD_LALT), Down(SDLK_RETURN, KMOD_LALT), Up(SDLK_RETURN, KMOD_LALT), Up(SDLK_LALT)}, 0},
+        {"AltEnterLettingGoOfAltFirst",
+         {Down(SDLK_LALT, KMOD_LALT), Down(SDLK_RETURN, KMOD_LALT), Up(SDLK_LALT), Up(SDLK_RETURN)}, 0},
+        {"AltF4", {Down(SDLK_LALT, KMOD_LALT), Down(SDLK_F4, KMOD_LALT), Up(SDLK_F4, KMOD_LALT), Up(SDLK_LALT)}, 0},
+        {"AltClick", {Down(SDLK_LALT, KMOD_LALT), OfType(SDL_MOUSEBUTTONDOWN), OfType(SDL_MOUSEBUTTONUP), Up(SDLK_LALT)}, 0},
+        {"AltWheel", {Down(SDLK_LALT, KMOD_LALT), OfType(SDL_MOUSEWHEEL), Up(SDLK_LALT)}, 0},
+        {"AltGamepadButton", {Down(SDLK_LALT, KMOD_LALT), OfType(SDL_CONTROLLERBUTTONDOWN), Up(SDLK_LALT)}, 0},
+        {"AltTabTakenByTheWindowManager",
+         {Down(SDLK_LALT, KMOD_LALT), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Up(SDLK_LALT)}, 0},
+        {"AltF4TakenByTheWindowManager", {Down(SDLK_LALT, KMOD_LALT), WindowEvent(SDL_WINDOWEVENT_CLOSE), Up(SDLK_LALT)}, 0},
+        {"ShiftAlt", {Down(SDLK_LSHIFT, KMOD_LSHIFT), Down(SDLK_LALT, KMOD_LSHIFT | KMOD_LALT), Up(SDLK_LALT, KMOD_LSHIFT)}, 0},
+        {"CtrlAlt", {Down(SDLK_LCTRL, KMOD_LCTRL), Down(SDLK_LALT, KMOD_LCTRL | KMOD_LALT), Up(SDLK_LALT, KMOD_LCTRL)}, 0},
+        {"AnExposeDoesNotCount", {Down(SDLK_LALT, KMOD_LALT), WindowEvent(SDL_WINDOWEVENT_EXPOSED), Up(SDLK_LALT)}, 1},
+        {"AltUpWithoutItsDown", {Up(SDLK_LALT)}, 0},
+        {"EnterAlone", {Down(SDLK_RETURN), Up(SDLK_RETURN)}, 0},
+    };
+    for (const Case& c : cases) {
+        LoneAltDetector alt;
+        int menuKeys = 0;
+        for (const SDL_Event& e : c.events) {
+            const int vk = alt.Feed(e);
+            EXPECT_TRUE(vk == 0 || vk == keys::kMenu) << c.name;
+            if (vk == keys::kMenu) {
+                EXPECT_EQ(e.type, static_cast<Uint32>(SDL_KEYUP)) << c.name << ": the menu key comes as Alt is let go";
+                ++menuKeys;
+            }
+        }
+        EXPECT_EQ(menuKeys, c.menuKeys) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace veldane::platform

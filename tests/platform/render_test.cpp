@@ -10,6 +10,7 @@
 #include "sdl_fixture.h"
 #include "support/test_doubles.h"
 #include "ui/app.h"
+#include "ui/keys.h"
 #include "ui/painter.h"
 
 namespace veldane::platform {
@@ -141,6 +142,62 @@ TEST_P(RenderTest, MenuBarPushesTheContentDown) {
         for (int x = 0; x < 100 * s; ++x)
             if (px.At(x, y) == 0) ++ink;
     EXPECT_GT(ink, 20 * s * s);
+}
+
+// The field's menu: the keyboard's captions are the game's own.
+std::vector<ui::MenuEntry> KeyedMenu() {
+    return {{"遊び方", [] {}, ui::keys::kF1, 'H', "遊び方(H) F1"},
+            {"バージョン情報", [] {}, ui::keys::kF2, 'A', "バージョン情報(A) F2"}};
+}
+
+TEST_P(RenderTest, TheMenuBarWithTheKeyboardHighlightsItsEntryAndShowsTheKeys) {
+    const int s = Scale();
+    ui::App app(clock, dialogs);
+    auto& board = app.Open(std::make_unique<Board>(app));
+    board.SetMenu(KeyedMenu());
+    WindowManager windows(*fonts, DisplayGeometry{s, {0, 0, 1920, 1080}});
+    windows.Sync(app);
+    windows.Redraw(app);
+    ScreenRenderer& r = *windows.Main()->painter;
+    const std::vector<SDL_Rect> normal = r.MenuEntryPlaces(board);
+    // Blue pixels of the selection and white ones of its caption inside a place.
+    auto count = [](const Pixels& px, const SDL_Rect& p, uint32_t colour) {
+        int n = 0;
+        for (int y = p.y; y < p.y + p.h; ++y)
+            for (int x = p.x; x < p.x + p.w; ++x)
+                if (px.At(x, y) == colour) ++n;
+        return n;
+    };
+    constexpr uint32_t kBlue = 0x000080u, kWhite = 0xFFFFFFu;
+
+    app.KeyDown(ui::keys::kF10);
+    app.KeyDown(ui::keys::kRight);
+    windows.Redraw(app);
+    const Pixels keyboard(windows.Main()->renderer);
+    const std::vector<SDL_Rect> keyed = r.MenuEntryPlaces(board);
+    ASSERT_EQ(keyed.size(), 2u);
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        EXPECT_EQ(keyed[i].w, r.TextWidth(board.Menu()[i].keyCaption, chrome::kMenuFont) + 14 * s)
+            << "entry " << i << " is as wide as its caption with the keys";
+        EXPECT_GT(keyed[i].w, normal[i].w);
+    }
+    EXPECT_LE(keyed[1].x + keyed[1].w, keyboard.w) << "the menu bar fits the window";
+    EXPECT_EQ(r.MenuEntryAt(board, keyed[1].x + keyed[1].w - 1, 10), std::optional<size_t>(1))
+        << "a click finds the entries where they are drawn";
+    // The selected second entry: a blue bar with its caption in white, the first entry not.
+    EXPECT_GT(count(keyboard, keyed[1], kBlue), keyed[1].w * keyed[1].h / 2);
+    EXPECT_GT(count(keyboard, keyed[1], kWhite), 20 * s * s);
+    EXPECT_EQ(count(keyboard, keyed[0], kBlue), 0);
+
+    app.KeyDown(ui::keys::kEscape);
+    windows.Redraw(app);
+    const Pixels after(windows.Main()->renderer);
+    const std::vector<SDL_Rect> back = r.MenuEntryPlaces(board);
+    for (size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].x, normal[i].x);
+        EXPECT_EQ(back[i].w, normal[i].w) << "leaving gives the entries their own widths back";
+    }
+    EXPECT_EQ(count(after, {0, 0, after.w, kMenuBarPixels * s}, kBlue), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RenderTest, ::testing::Values(1, 2, 3));

@@ -41,9 +41,9 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/save_continue_xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/save_continue_xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display XDG_DATA_HOME=$data
+export DISPLAY=$display XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/config
 tries=0
 until xdotool getdisplaygeometry >/dev/null 2>&1; do
     tries=$((tries + 1))

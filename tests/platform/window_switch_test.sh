@@ -30,7 +30,7 @@ trap cleanup EXIT INT TERM
 # Xvfb picks a free display number itself and writes it to a file: no race with other
 # tests starting their own servers at the same moment.
 numfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >"$out/window_switch_xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numfile" >"$out/window_switch_xvfb.log" 2>&1 &
 xvfb_pid=$!
 tries=0
 until [ -s "$numfile" ]; do

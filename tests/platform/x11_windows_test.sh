@@ -39,8 +39,10 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # Xvfb picks a free display number itself and says which: several of these tests may
-# start at the same moment, and a number looked up beforehand could be taken twice.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$out/x11_windows_$wm.xvfb.log" 2>&1 &
+# start at the same moment, and a number looked up beforehand could be taken twice. It
+# never resets: with no window manager, the game's end leaves the server without clients,
+# and a game started during the reset that follows finds no display.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >"$out/x11_windows_$wm.xvfb.log" 2>&1 &
 xvfb_pid=$!
 tries=0
 until [ -s "$work/display" ]; do

@@ -12,11 +12,12 @@ find_window() {
     done
     return 1
 }
-# Waits until the game shows a window titled $1 (up to ten seconds: a loaded machine
-# starts slowly); prints its id. Fails at once when the game has ended.
+# Waits until the game shows a window titled $1 (up to thirty seconds: a sanitizer build
+# on a loaded machine can take over ten to start); prints its id. Fails at once when the
+# game has ended.
 window_named() {
     i=0
-    while [ $i -lt 100 ]; do
+    while [ $i -lt 300 ]; do
         find_window "$1" && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         i=$((i + 1))

@@ -123,18 +123,25 @@ TEST(FileSaveStore, SetsSavesAsideUnderNamesOfTheirOwn) {
     EXPECT_EQ(store.Read().kind, SaveStore::ReadKind::None);
 }
 
-TEST(FileSaveStore, AFolderInPlaceOfTheSaveIsUnreadableAndMovesAside) {
-    TempFolder tmp;
-    fs::create_directories(tmp.Path() / "save.json" / "inside");
-    FileSaveStore store(tmp.Path());
-    store.Claim();
-    const SaveStore::ReadResult r = store.Read();
-    EXPECT_EQ(r.kind, SaveStore::ReadKind::Unreadable);
-    std::string error;
-    const std::optional<std::string> aside = store.SetAside("unreadable", error);
-    ASSERT_TRUE(aside) << error;
-    EXPECT_TRUE(fs::is_directory(fs::path(*aside) / "inside"));
-    EXPECT_TRUE(store.Write("new", error)) << error;
+// Something else than a file where the save belongs is refused at once (a FIFO is never
+// waited on), moved aside whole, and the next save is written.
+TEST(FileSaveStore, AFolderOrAFifoInPlaceOfTheSaveIsUnreadableAndMovesAside) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+        TempFolder tmp;
+        if (fifo) ASSERT_EQ(::mkfifo((tmp.Path() / "save.json").c_str(), 0600), 0);
+        else fs::create_directories(tmp.Path() / "save.json" / "inside");
+        FileSaveStore store(tmp.Path());
+        store.Claim();
+        const SaveStore::ReadResult r = store.Read();
+        EXPECT_EQ(r.kind, SaveStore::ReadKind::Unreadable);
+        std::string error;
+        const std::optional<std::string> aside = store.SetAside("unreadable", error);
+        ASSERT_TRUE(aside) << error;
+        if (fifo) EXPECT_TRUE(fs::is_fifo(*aside));
+        else EXPECT_TRUE(fs::is_directory(fs::path(*aside) / "inside"));
+        EXPECT_TRUE(store.Write("new", error)) << error;
+    }
 }
 
 TEST(FileSaveStore, AnUnreadableSaveSaysWhy) {

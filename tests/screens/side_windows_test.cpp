@@ -199,5 +199,33 @@ TEST(SideWindows, BothCanBeOpenWithTheFieldAndOpenAgainAfterClosing) {
     EXPECT_NE(t.game().HowTo(), nullptr);
 }
 
+// The field's menu from the keyboard: F1 and F2, or F10 and the access letters H and A;
+// while the menu bar has the keyboard the hero stands still.
+TEST(SideWindows, TheFieldsMenuOpensFromTheKeyboard) {
+    TestGame t;
+    FieldScreen& field = *t.game().Field();
+    ASSERT_EQ(field.Menu().size(), 2u);
+    EXPECT_EQ(field.Menu()[0].keyCaption, "遊び方(H) F1");
+    EXPECT_EQ(field.Menu()[1].keyCaption, "バージョン情報(A) F2");
+
+    t.Press(keys::kF2);
+    EXPECT_NE(t.game().About(), nullptr);
+    t.app().Close(*t.game().About());
+    t.app().Collect();
+
+    const int16_t x = t.state().Hero().X, y = t.state().Hero().Y;
+    t.Press({keys::kF10, keys::kLeft, keys::kUp, keys::kB});
+    EXPECT_EQ(field.MenuHighlight(), 1u);
+    EXPECT_EQ(t.state().Hero().X, x);
+    EXPECT_EQ(t.state().Hero().Y, y);
+    EXPECT_EQ(t.Active(), &field) << "B did not open the status screen";
+    t.Press('H');
+    EXPECT_NE(t.game().HowTo(), nullptr);
+    EXPECT_EQ(field.MenuHighlight(), std::nullopt);
+    t.Press(ui::keys::kMenu);
+    t.Press('A');
+    EXPECT_NE(t.game().About(), nullptr);
+}
+
 }  // namespace
 }  // namespace veldane

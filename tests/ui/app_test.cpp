@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,100 @@ TEST_F(AppTest, ButtonsTakeEnterEscTabAndTheirAccessKey) {
     app.KeyDownOn(s, keys::kSpace);
     app.KeyDownOn(s, keys::kS);
     EXPECT_EQ(s.clicks, (std::vector<std::string>{"ok", "ok", "info", "info"}));
+}
+
+// The field's menu bar: two entries with their accelerators and access letters.
+class MenuTest : public AppTest {
+protected:
+    LogScreen& OpenWithMenu(const std::string& name) {
+        LogScreen& s = Open(name);
+        s.SetMenu({{"遊び方", [this] { log.push_back("howto"); }, keys::kF1, 'H', "遊び方(H) F1"},
+                   {"バージョン情報", [this] { log.push_back("about"); }, keys::kF2, 'A', "バージョン情報(A) F2"}});
+        log.clear();
+        return s;
+    }
+};
+
+TEST_F(MenuTest, TheMenuBarTakesTheKeyboardOnF10OrTheMenuKey) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        std::vector<std::string> log;        // what opened and what reached the screen
+        std::optional<size_t> highlight;     // the entry selected afterwards
+    };
+    const Case cases[] = {
+        {"F10SelectsTheFirstEntry", {keys::kF10}, {}, 0},
+        {"TheMenuKeySelectsTheFirstEntry", {keys::kMenu}, {}, 0},
+        {"RightMovesAndWraps", {keys::kF10, keys::kRight, keys::kRight}, {}, 0},
+        {"LeftWraps", {keys::kMenu, keys::kLeft}, {}, 1},
+        {"EnterOpens", {keys::kF10, keys::kRight, keys::kEnter}, {"about"}, std::nullopt},
+        {"SpaceOpens", {keys::kF10, keys::kSpace}, {"howto"}, std::nullopt},
+        {"DownOpens", {keys::kF10, keys::kLeft, keys::kDown}, {"about"}, std::nullopt},
+        {"AccessLetterOpens", {keys::kF10, 'A'}, {"about"}, std::nullopt},
+        {"HOpensTheHowTo", {keys::kMenu, 'H'}, {"howto"}, std::nullopt},
+        {"AcceleratorOpens", {keys::kF10, keys::kF2}, {"about"}, std::nullopt},
+        {"EscLeaves", {keys::kF10, keys::kRight, keys::kEscape}, {}, std::nullopt},
+        {"F10Leaves", {keys::kF10, keys::kF10}, {}, std::nullopt},
+        {"TheMenuKeyLeaves", {keys::kMenu, keys::kMenu}, {}, std::nullopt},
+        {"OtherKeysReachNobody", {keys::kF10, keys::kUp, keys::kB, keys::kV, keys::kTab, 'X'}, {}, 0},
+        {"AfterLeavingKeysReachTheScreen", {keys::kF10, keys::kEscape, keys::kLeft}, {"field.key37"}, std::nullopt},
+        {"F1OpensTheHowTo", {keys::kF1}, {"howto"}, std::nullopt},
+        {"F2OpensTheAbout", {keys::kF2}, {"about"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogScreen& field = OpenWithMenu("field");
+        for (int vk : c.keys) app.KeyDown(vk);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(field.MenuHighlight(), c.highlight);
+        app.Close(field);
+        app.Collect();
+    }
+}
+
+TEST_F(MenuTest, HeldKeysMoveTheSelectionButNeitherOpenNorLeave) {
+    LogScreen& field = OpenWithMenu("field");
+    app.KeyDown(keys::kF10, /*repeat=*/true);
+    EXPECT_EQ(field.MenuHighlight(), std::nullopt) << "a held F10 does not toggle the menu bar";
+    app.KeyDown(keys::kF10);
+    app.KeyDown(keys::kRight, true);
+    app.KeyDown(keys::kEnter, true);
+    app.KeyDown(keys::kEscape, true);
+    app.KeyDown(keys::kF10, true);
+    EXPECT_EQ(field.MenuHighlight(), 1u);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MenuTest, TheModeEndsWhenTheMainScreenChangesOrOnAClick) {
+    LogScreen& field = OpenWithMenu("field");
+    app.KeyDown(keys::kF10);
+    LogScreen& side = Open("howto", WindowKind::Side);
+    EXPECT_EQ(field.MenuHighlight(), 0u) << "a side window leaves the main screen as it is";
+    app.Close(side);
+    LogScreen& battle = Open("battle");  // as a battle started by a timer
+    EXPECT_EQ(field.MenuHighlight(), std::nullopt);
+    app.Close(battle);
+    EXPECT_EQ(app.MainScreen(), &field);
+    EXPECT_EQ(field.MenuHighlight(), std::nullopt) << "the field comes back without the mode";
+    app.KeyDown(keys::kMenu);
+    app.LeaveMenuMode();  // a click somewhere
+    EXPECT_EQ(field.MenuHighlight(), std::nullopt);
+    app.KeyDown(keys::kMenu);
+    app.ClickMenu(field, 1);  // a click on an entry opens it
+    EXPECT_EQ(field.MenuHighlight(), std::nullopt);
+    EXPECT_EQ(log, (std::vector<std::string>{"howto.load", "howto.unload", "battle.load", "battle.unload", "about"}));
+}
+
+TEST_F(MenuTest, ScreensWithoutAMenuIgnoreF10AndTheMenuKey) {
+    LogScreen& battle = Open("battle");
+    LogScreen& side = Open("howto", WindowKind::Side);
+    log.clear();
+    for (int vk : {keys::kF10, keys::kMenu, keys::kLeft}) {
+        app.KeyDown(vk);
+        app.KeyDownOn(side, vk);
+    }
+    EXPECT_EQ(battle.MenuHighlight(), std::nullopt);
+    EXPECT_EQ(log, (std::vector<std::string>{"battle.key37", "howto.key37"}));
 }
 
 class RecordingPainter : public Painter {

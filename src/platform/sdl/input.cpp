@@ -131,6 +131,39 @@ std::vector<int> Controllers::HeldKeys() const {
     return held;
 }
 
+int LoneAltDetector::Feed(const SDL_Event& e) {
+    const auto isAlt = [](SDL_Keycode k) { return k == SDLK_LALT || k == SDLK_RALT; };
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            if (isAlt(e.key.keysym.sym)) {
+                // A held Alt repeats: still the same press. Shift, Ctrl or the logo key
+                // already down make a chord, not a lone Alt.
+                if (e.key.repeat == 0) armed_ = (e.key.keysym.mod & (KMOD_SHIFT | KMOD_CTRL | KMOD_GUI)) == 0;
+            } else {
+                armed_ = false;
+            }
+            return 0;
+        case SDL_KEYUP:
+            if (isAlt(e.key.keysym.sym) && armed_) {
+                armed_ = false;
+                return keys::kMenu;
+            }
+            armed_ = false;
+            return 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+        case SDL_CONTROLLERBUTTONDOWN:
+            armed_ = false;
+            return 0;
+        case SDL_WINDOWEVENT:
+            // Alt+Tab or Alt+F4 taken by the window manager: the other key never came here.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_CLOSE) armed_ = false;
+            return 0;
+        default:
+            return 0;
+    }
+}
+
 std::vector<int> HeldKeyboardKeys() {
     std::vector<int> held;
     int count = 0;

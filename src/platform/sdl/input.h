@@ -69,6 +69,18 @@ private:
     ui::KeyRepeat repeat_;
 };
 
+// A lone Alt: Alt pressed and let go with no other key, button or click in between, which
+// desktop programs take as the menu key. Alt+Enter, Alt+F4, Alt+Tab or Alt with a click is
+// no lone Alt. It sees every event before anything else handles it.
+class LoneAltDetector {
+public:
+    // The menu key (ui::keys::kMenu) when the event lets go of a lone Alt, else 0.
+    int Feed(const SDL_Event& e);
+
+private:
+    bool armed_ = false;  // an Alt is down and nothing else has happened since
+};
+
 // The keys held on the keyboard now.
 std::vector<int> HeldKeyboardKeys();
 

@@ -144,6 +144,7 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         }
     };
     repaint(*target);
+    if (answerOnceShown_) answer = onClose;
 
     // The button under a mouse position in the target's window pixels.
     auto buttonAt = [&](int windowX, int windowY) {

@@ -48,7 +48,12 @@ public:
         noCaption_ = std::move(no);
     }
 
+    // For start-up measurements (--quit-after-first-frame): each box is shown once and
+    // answered as by its close button, so a box at start never holds the run up.
+    void AnswerOnceShown(bool answer) { answerOnceShown_ = answer; }
+
 private:
+    bool answerOnceShown_ = false;
     std::string cancelCaption_ = kCancelCaption;
     std::string yesCaption_ = kYesCaption;
     std::string noCaption_ = kNoCaption;

@@ -324,12 +324,19 @@ void ScreenRenderer::DrawButton(const SDL_Rect& r, const std::string& caption, b
     }
 }
 
+namespace {
+// While the menu bar has the keyboard every entry shows its access key and accelerator.
+const std::string& ShownCaption(const ui::Screen& screen, const ui::MenuEntry& e) {
+    return screen.MenuHighlight() ? e.KeyCaption() : e.caption;
+}
+}  // namespace
+
 std::vector<SDL_Rect> ScreenRenderer::MenuEntryPlaces(const ui::Screen& screen) {
     std::vector<SDL_Rect> places;
     const int pad = 7 * scale_;
     int x = 2 * scale_;
     for (const ui::MenuEntry& e : screen.Menu()) {
-        const int w = TextWidth(e.caption, chrome::kMenuFont) + 2 * pad;
+        const int w = TextWidth(ShownCaption(screen, e), chrome::kMenuFont) + 2 * pad;
         places.push_back({x, 0, w, (kMenuBarPixels - 2) * scale_});
         x += w;
     }
@@ -347,8 +354,12 @@ void ScreenRenderer::DrawMenuBar(const ui::Screen& screen) {
     const int lineSkip = LineSkip(chrome::kMenuFont);
     for (size_t i = 0; i < places.size(); ++i) {
         const SDL_Rect& p = places[i];
+        // The entry the keyboard has selected: white on the caption blue.
+        const bool selected = screen.MenuHighlight() == i;
+        if (selected) Fill({p.x, p.y + scale_, p.w, p.h - scale_}, chrome::kCaption);
         const SDL_Rect text{p.x, p.y + (p.h - lineSkip) / 2, p.w, lineSkip};
-        DrawText(screen.Menu()[i].caption, chrome::kMenuFont, ui::colours::kBlack, text, ui::Align::Centre);
+        DrawText(ShownCaption(screen, screen.Menu()[i]), chrome::kMenuFont,
+                 selected ? chrome::kHighlight : ui::colours::kBlack, text, ui::Align::Centre);
     }
 }
 

@@ -62,6 +62,9 @@ public:
 
     // Hit tests in window pixels.
     std::optional<size_t> MenuEntryAt(const ui::Screen& screen, int x, int y);
+    // Where each menu entry is drawn, in window pixels (wider while the menu bar has the
+    // keyboard and every entry shows its keys).
+    std::vector<SDL_Rect> MenuEntryPlaces(const ui::Screen& screen);
     ui::Button* ButtonAt(const ui::Screen& screen, int x, int y) const;
 
     // Drawing in window pixels, for the parts we draw ourselves (menu bar, buttons, boxes).
@@ -101,7 +104,6 @@ private:
     void DrawShape(const ui::Shape& shape, const ui::Screen& screen);
     void DrawLine(const ui::Line& line, const ui::Screen& screen);
     void DrawMenuBar(const ui::Screen& screen);
-    std::vector<SDL_Rect> MenuEntryPlaces(const ui::Screen& screen);
     // Clipping: each push narrows the last; false when nothing is left to draw in.
     bool PushClip(const SDL_Rect& r);
     void PopClip();

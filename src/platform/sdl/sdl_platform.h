@@ -42,6 +42,8 @@ public:
 
     // The program's folder (SDL_GetBasePath).
     std::filesystem::path BasePath() const;
+    // The same, before any session is made (SDL needs no initialising for it).
+    static std::filesystem::path ProgramFolder();
     // The folder the game's data lies in (sound names are relative to it); the program's
     // folder until set.
     void SetDataFolder(const std::filesystem::path& folder);

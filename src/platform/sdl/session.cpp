@@ -115,7 +115,9 @@ DisplayGeometry MeasureDisplay(int requestedScale) {
     return g;
 }
 
-std::filesystem::path ProgramFolder() {
+}  // namespace
+
+std::filesystem::path SdlSession::ProgramFolder() {
     std::filesystem::path base = std::filesystem::current_path();
     if (char* p = SDL_GetBasePath()) {
         base = p;
@@ -123,8 +125,6 @@ std::filesystem::path ProgramFolder() {
     }
     return base;
 }
-
-}  // namespace
 
 struct SdlSession::Impl {
     explicit Impl(const SessionOptions& o)
@@ -139,6 +139,7 @@ struct SdlSession::Impl {
           windows(fonts, geometry),
           dialogs(windows, controllers) {
         windows.SetFullScreen(options.fullScreen);
+        dialogs.AnswerOnceShown(options.quitAfterFirstFrame);
         if (options.mute) {
             sound = std::make_unique<ui::SilentSound>();
         } else {
@@ -178,6 +179,7 @@ struct SdlSession::Impl {
     MixerSound* mixerSound = nullptr;  // the sound when not muted
     ui::SteadyClock clock;
     Controllers controllers;
+    LoneAltDetector loneAlt;
     WindowManager windows;
     SdlDialogs dialogs;
     // The place the left mouse button went down: a click needs both ends on one target.
@@ -243,6 +245,7 @@ void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
 }
 
 void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
+    if (const int menuKey = loneAlt.Feed(e)) Key(app, e.key.windowID, menuKey);
     switch (e.type) {
         case SDL_KEYDOWN:
             // F11 and Alt+Enter toggle full screen from any of the game's windows, once per
@@ -269,6 +272,9 @@ void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) Click(app, e.button);
+            // A click anywhere takes the keyboard back from the menu bar (a click on an
+            // entry has opened it first).
+            if (e.type == SDL_MOUSEBUTTONUP) app.LeaveMenuMode();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -311,6 +317,8 @@ int SdlSession::Run(ui::App& app) {
     Impl& m = *impl_;
     bool firstFrame = false;
     m.windows.OnFirstPresent([&] { firstFrame = true; });
+    // A box at start (e.g. the question about the save) has shown the main window already.
+    if (m.windows.Main() && m.windows.Main()->presented) firstFrame = true;
     // What the first frame need not wait for: the sound device and the gamepads.
     auto openSound = [&] {
         if (m.mixerSound) m.mixerSound->Open();

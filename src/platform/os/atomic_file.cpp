@@ -1,0 +1,134 @@
+#include "platform/os/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace veldane::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Why(const fs::path& p, int err) { return p.string() + ": " + std::strerror(err); }
+
+// Writes all of text to fd, through short writes and interruptions.
+bool WriteAll(int fd, std::string_view text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+FileRead ReadSmallFile(const fs::path& path, size_t maxBytes) {
+    FileRead r;
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return r;
+        r.kind = FileRead::Kind::Unreadable;
+        r.reason = std::strerror(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.kind = FileRead::Kind::Unreadable;
+        r.reason = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a plain file";
+        ::close(fd);
+        return r;
+    }
+    std::string text;
+    char buf[8192];
+    while (text.size() <= maxBytes) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.kind = FileRead::Kind::Unreadable;
+            r.reason = std::strerror(errno);
+            ::close(fd);
+            return r;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    r.kind = FileRead::Kind::Text;
+    r.text = std::move(text);
+    return r;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view text, std::string& error) {
+    const fs::path temp = fs::path(path) += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = Why(temp, errno);
+        return false;
+    }
+    // The bytes reach the disk before the name does.
+    if (!WriteAll(fd, text) || ::fdatasync(fd) != 0) {
+        error = Why(temp, errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = Why(temp, errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = Why(path, errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The folder is not flushed here: until the file system commits the rename on its
+    // own (seconds), a power cut brings back the file before this one, whole. That keeps
+    // one disk flush per write instead of two.
+    return true;
+}
+
+std::optional<std::string> MoveAside(const fs::path& path, std::string_view stem, std::string& error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) error = Why(path, errno);
+        return std::nullopt;
+    }
+    const fs::path folder = path.parent_path();
+    const std::string name = std::string(stem) + "-" + TimeStamp();
+    fs::path target = folder / (name + ".json");
+    for (int n = 2; ::access(target.c_str(), F_OK) == 0; ++n) target = folder / (name + "-" + std::to_string(n) + ".json");
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        error = Why(path, errno);
+        return std::nullopt;
+    }
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return target.string();
+}
+
+}  // namespace veldane::platform

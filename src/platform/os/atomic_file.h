@@ -1,0 +1,34 @@
+#pragma once
+// Small files of the player's (the save, the settings) on disk: read defensively, replaced
+// atomically, and moved aside, never deleted, when they cannot be used.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veldane::platform {
+
+struct FileRead {
+    enum class Kind { Missing, Text, Unreadable };
+    Kind kind = Kind::Missing;
+    std::string text;    // Text: the file's bytes, at most maxBytes + 1 of them
+    std::string reason;  // Unreadable: why, for a message
+};
+
+// Reads a plain file, at most one byte past maxBytes (so a caller can tell it is too long).
+// A folder, a FIFO or a device counts as unreadable and is never opened for reading.
+FileRead ReadSmallFile(const std::filesystem::path& path, size_t maxBytes);
+
+// Replaces path with text atomically: the text goes to path + ".tmp" in the same folder, is
+// flushed to disk and renamed over path, so that a kill or a power cut at any moment leaves
+// either the old file or the new one. False with a reason (path and error) when it could not.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
+
+// Moves path aside, in its own folder, as <stem>-<local time>.json (with -2, -3 ... when that
+// is taken). Returns the new path; none when there was no such file, or on a failure, which
+// sets error.
+std::optional<std::string> MoveAside(const std::filesystem::path& path, std::string_view stem, std::string& error);
+
+}  // namespace veldane::platform

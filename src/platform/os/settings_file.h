@@ -1,0 +1,43 @@
+#pragma once
+// The settings file on disk: settings.json in $XDG_CONFIG_HOME/veldane (~/.config/veldane).
+// It is replaced atomically like the save. A file that is there but cannot be used is moved
+// aside in its folder as unreadable-settings-<time>.json (never deleted), and the run goes
+// on with the default settings; where it cannot be moved, this run never writes over it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/settings_format.h"
+
+namespace veldane::platform {
+
+// $XDG_CONFIG_HOME/veldane when XDG_CONFIG_HOME is an absolute path, else
+// $HOME/.config/veldane; none when neither gives a place.
+std::optional<std::filesystem::path> DefaultSettingsFolder();
+
+class SettingsFile {
+public:
+    explicit SettingsFile(std::filesystem::path folder);
+
+    struct Loaded {
+        Settings settings;           // the defaults when the file is missing or unusable
+        std::string problem;         // why an existing file could not be used ("" when it could)
+        std::optional<std::string> keptAs;  // where an unusable file was moved
+    };
+    Loaded Load();
+
+    // Writes settings, keeping the members of the file as loaded that this version does not
+    // know. False with a reason when it could not, or when an unusable file could not be
+    // moved aside and must not be written over.
+    bool Save(const Settings& settings, std::string& error);
+
+    std::filesystem::path Path() const { return folder_ / "settings.json"; }
+
+private:
+    std::filesystem::path folder_;
+    std::string loadedText_;
+    bool mayWrite_ = true;
+};
+
+}  // namespace veldane::platform

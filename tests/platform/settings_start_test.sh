@@ -1,0 +1,42 @@
+#!/bin/sh
+# The settings file as the program uses it, under the dummy drivers and with a settings
+# folder of the test's own: --lang is remembered, a seeded run leaves the file alone, and a
+# spoilt file is moved aside and named while the game still starts (and, with
+# --quit-after-first-frame, ends: the box about it does not hold the run up).
+#
+# Usage: settings_start_test.sh <veldane executable>
+
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+settings="$work/config/veldane/settings.json"
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/err" ] && cat "$work/err"
+    exit 1
+}
+run() {
+    timeout 60 "$game" --quit-after-first-frame "$@" 2>"$work/err"
+    code=$?
+    [ $code -eq 0 ] || fail "veldane $* ended with status $code"
+}
+
+run --lang en
+grep -q '"language": "en"' "$settings" || fail "--lang en was not remembered"
+before=$(cat "$settings")
+run
+[ "$(cat "$settings")" = "$before" ] || fail "a start without --lang changed the settings"
+run --seed 1 --lang ja
+[ "$(cat "$settings")" = "$before" ] || fail "a seeded run wrote the settings"
+run --lang ja
+grep -q '"language": "ja"' "$settings" || fail "--lang ja was not remembered"
+
+echo '{"format": "veldane-settings", "version": 1, "language": "en' >"$settings"
+run
+kept=$(ls "$work/config/veldane/" | grep '^unreadable-settings-') || fail "the spoilt settings were not kept aside"
+grep -q "$kept" "$work/err" || fail "the message does not name the file kept aside"
+[ ! -e "$settings" ] || fail "the spoilt settings are still in place"
+echo PASS

@@ -1,0 +1,178 @@
+// The settings file: its format, kept on disk like the save (atomic, defensive, an unusable
+// file moved aside and named), and the choice of the language from it.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/settings_format.h"
+#include "game/language_choice.h"
+#include "platform/os/settings_file.h"
+#include "save/save_fixture.h"
+
+namespace veldane {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SettingsFile;
+using testing::TempFolder;
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Put(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+TEST(SettingsFormat, ReadsItsOwnFilesAndRefusesEverythingElse) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* language;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"({"format": "veldane-settings", "version": 1, "language": "en"})", true, "en"},
+             {R"({"format": "veldane-settings", "version": 1})", true, ""},
+             // A later version's file: its other members are not ours to judge.
+             {R"({"format": "veldane-settings", "version": 7, "language": "ja", "volume": 40})", true, "ja"},
+             {"", false, ""},
+             {"{", false, ""},
+             {"[1, 2]", false, ""},
+             {R"({"format": "veldane-settings", "version": 1, "language": "en")", false, ""},  // cut short
+             {R"({"version": 1, "language": "en"})", false, ""},                                // whose?
+             {R"({"format": "other", "version": 1, "language": "en"})", false, ""},
+             {R"({"format": "veldane-settings", "language": "en"})", false, ""},
+             {R"({"format": "veldane-settings", "version": 0, "language": "en"})", false, ""},
+             {R"({"format": "veldane-settings", "version": "1", "language": "en"})", false, ""},
+             {R"({"format": "veldane-settings", "version": 1, "language": "../../etc"})", false, ""},
+             {R"({"format": "veldane-settings", "version": 1, "language": 5})", false, ""},
+             {"\xff\xfe{}", false, ""},
+         }) {
+        SCOPED_TRACE(c.text);
+        const SettingsReadResult r = ReadSettings(c.text);
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        EXPECT_EQ(r.ok, r.error.empty());
+        if (r.ok) {
+            EXPECT_EQ(r.settings.language, c.language);
+        }
+    }
+    EXPECT_FALSE(ReadSettings(std::string(kSettingsMaxBytes + 1, ' ')).ok);
+}
+
+TEST(SettingsFormat, WritingKeepsWhatALaterVersionAdded) {
+    const std::string later = R"({"format": "veldane-settings", "version": 3, "language": "ja", "volume": 40})";
+    const std::string text = SettingsText(Settings{"en"}, later);
+    const SettingsReadResult back = ReadSettings(text);
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_EQ(back.settings.language, "en");
+    EXPECT_NE(text.find("\"volume\": 40"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"version\": 3"), std::string::npos) << text;
+    // A fresh file, and one written over something that was never ours.
+    for (const std::string& previous : {std::string(), std::string("garbage")}) {
+        const SettingsReadResult fresh = ReadSettings(SettingsText(Settings{"en"}, previous));
+        ASSERT_TRUE(fresh.ok) << fresh.error;
+        EXPECT_EQ(fresh.settings.language, "en");
+    }
+}
+
+TEST(SettingsFile, RemembersAcrossRunsAndWritesAtomically) {
+    TempFolder tmp;
+    const fs::path folder = tmp.Path() / "config" / "veldane";
+    {
+        SettingsFile first(folder);
+        const SettingsFile::Loaded none = first.Load();
+        EXPECT_EQ(none.settings.language, "");
+        EXPECT_EQ(none.problem, "");
+        std::string error;
+        ASSERT_TRUE(first.Save(Settings{"en"}, error)) << error;  // the folder is made
+    }
+    SettingsFile second(folder);
+    const SettingsFile::Loaded loaded = second.Load();
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_EQ(loaded.settings.language, "en");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.json"}) << "no temporary file is left behind";
+    struct stat st {};
+    ASSERT_EQ(::stat(second.Path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A file that cannot be used is never trusted nor lost: it is moved aside under a name of
+// its own, the run starts with the defaults, and the next write makes a good file.
+TEST(SettingsFile, AnUnusableFileIsKeptAsideAndNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"empty", [](const fs::path& p) { Put(p, ""); }},
+             {"corrupt", [](const fs::path& p) { Put(p, "{\"format\": \"veldane-sett"); }},
+             {"foreign", [](const fs::path& p) { Put(p, "language=en\n"); }},
+             {"a bad language", [](const fs::path& p) {
+                  Put(p, R"({"format": "veldane-settings", "version": 1, "language": "en;rm"})");
+              }},
+             {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+             {"a FIFO", [](const fs::path& p) {
+                  fs::create_directories(p.parent_path());
+                  ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+              }},
+         }) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        SettingsFile file(tmp.Path());
+        c.make(file.Path());
+        const std::string before = fs::is_regular_file(file.Path()) ? Slurp(file.Path()) : "";
+        const SettingsFile::Loaded loaded = file.Load();
+        EXPECT_EQ(loaded.settings.language, "");
+        EXPECT_NE(loaded.problem, "");
+        ASSERT_TRUE(loaded.keptAs);
+        EXPECT_EQ(fs::path(*loaded.keptAs).parent_path(), tmp.Path());
+        EXPECT_EQ(fs::path(*loaded.keptAs).filename().string().rfind("unreadable-settings-", 0), 0u);
+        if (fs::is_regular_file(*loaded.keptAs)) {
+            EXPECT_EQ(Slurp(*loaded.keptAs), before);
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.Path())));
+        std::string error;
+        ASSERT_TRUE(file.Save(Settings{"ja"}, error)) << error;
+        EXPECT_EQ(ReadSettings(Slurp(file.Path())).settings.language, "ja");
+    }
+}
+
+TEST(LanguageChoice, TheCommandLineThenTheLastChoiceThenJapanese) {
+    const auto installed = [](const std::string& code) { return code == "en"; };
+    struct Case {
+        std::optional<std::string> given;
+        const char* remembered;
+        const char* language;
+        bool remember;
+        bool unavailable;
+    };
+    for (const Case& c : std::vector<Case>{
+             {std::nullopt, "", "ja", false, false},  // whatever the desktop's locale
+             {std::nullopt, "en", "en", false, false},
+             {std::nullopt, "ja", "ja", false, false},
+             {std::nullopt, "fr", "ja", false, true},  // chosen under an install that had it
+             {"en", "", "en", true, false},
+             {"en", "en", "en", false, false},
+             {"ja", "en", "ja", true, false},
+             {"fr", "en", "fr", true, false},  // asked for: the catalogue's own error tells
+         }) {
+        SCOPED_TRACE(c.given.value_or("-") + " / " + c.remembered);
+        const LanguageChoice choice = ChooseLanguage(c.given, c.remembered, installed);
+        EXPECT_EQ(choice.language, c.language);
+        EXPECT_EQ(choice.remember, c.remember);
+        EXPECT_EQ(choice.unavailable, c.unavailable);
+    }
+}
+
+}  // namespace
+}  // namespace veldane
