@@ -188,6 +188,22 @@ TEST_F(FullScreenTest, TheScreenIsDrawnCentredAtTheLargestScaleAndTheWindowComes
     EXPECT_EQ(Geometry().y, windowed.y);
 }
 
+// The battle shakes its window by moving the screen 200 twips left and right of where it
+// stands; in full screen the window stays and the drawing moves instead, then comes back.
+TEST_F(FullScreenTest, AScreenThatMovesWhileShownMovesItsDrawing) {
+    Plain& battle = app.Open(std::make_unique<Plain>(app, "戦闘", 6600, 4200, 1500, 1500, kFieldBack));
+    windows->SetFullScreen(true);
+    Settle();
+    ExpectDrawingAt({72, 104, 880, 560}, kFieldBack);
+    for (const int offset : {-200, 200, 0}) {
+        SCOPED_TRACE(offset);
+        battle.SetLeft(1500 + offset);
+        Settle();
+        EXPECT_EQ(Geometry().x, 0);
+        ExpectDrawingAt({72 + offset / 15 * 2, 104, 880, 560}, kFieldBack);
+    }
+}
+
 TEST_F(FullScreenTest, TheMainWindowCanStartInFullScreen) {
     windows->SetFullScreen(true);
     app.Open(std::make_unique<Plain>(app, "Role Playing Game", 6600, 4200, 0, 0, kFieldBack));

@@ -237,6 +237,16 @@ void WindowManager::Frame(Window& w, const ui::Screen* screen) {
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
         fit = FullScreenFit(ui::ToPixels(screen->Width()), ui::ToPixels(screen->Height()), outW, outH);
+        if (w.restingScreen != screen) {
+            w.restingScreen = screen;
+            w.restingLeft = screen->Left();
+            w.restingTop = screen->Top();
+        }
+        // The window stays where it is: the drawing moves as the window would have.
+        fit.x += ui::ToPixels(screen->Left() - w.restingLeft) * fit.scale;
+        fit.y += ui::ToPixels(screen->Top() - w.restingTop) * fit.scale;
+    } else {
+        w.restingScreen = nullptr;
     }
     if (!w.painter || w.painter->Scale() != fit.scale)
         w.painter = std::make_unique<ScreenRenderer>(w.renderer, fonts_, fit.scale);

@@ -93,6 +93,10 @@ public:
         // A size or place the screen took while the window was full screen, applied when it
         // leaves full screen.
         bool resizeLater = false, moveLater = false;
+        // In full screen: the screen drawn and its place when it was first drawn there. A
+        // screen that moves while shown (the battle's window shake) moves its drawing.
+        const ui::Screen* restingScreen = nullptr;
+        int restingLeft = 0, restingTop = 0;
         const ui::Screen* drawnScreen = nullptr;
         uint64_t drawnChanges = 0;
         bool dirty = true;
