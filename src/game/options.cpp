@@ -116,7 +116,8 @@ std::string Usage() {
            "                    end as soon as the window is shown (for start-up measurements)\n"
            "\n"
            "Keys: arrows move, Space or Enter confirms, V or Esc cancels, B opens the status\n"
-           "screen, F1 shows the keys, F11 or Alt+Enter turns full screen on and off.\n";
+           "screen, F1 shows the keys, F2 the game's version, F10 or Alt alone gives the menu\n"
+           "bar the keyboard, F11 or Alt+Enter turns full screen on and off.\n";
 }
 
 }  // namespace veldane
