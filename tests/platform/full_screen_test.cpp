@@ -1,7 +1,8 @@
 // Full screen for the main window: the screen shown drawn as large as it fits at a whole
 // scale, centred on black; its size and place wait until full screen is left; F11 and
 // Alt+Enter toggle it without reaching the screens; clicks and message boxes find their
-// targets in the centred drawing. Under the dummy video driver, whose desktop is 1024 x 768.
+// targets in the centred drawing (the boxes: message_box_test.cpp). Under the dummy video
+// driver, whose desktop is 1024 x 768.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -380,75 +381,6 @@ TEST(FullScreenKeys, AClickFindsItsButtonInTheCentredDrawing) {
     PushKey(SDLK_b);
     EXPECT_EQ(s.sdl.Run(s.app), 0);
     EXPECT_EQ(s.record.clicks, 1);
-}
-
-class Owner : public ui::Screen {
-public:
-    explicit Owner(ui::App& app) : ui::Screen(app, ui::WindowKind::Main) {
-        SetCaption("Role Playing Game");
-        SetSize(6600, 4200);
-    }
-};
-
-class FullScreenBoxTest : public testing::SdlVideoTest {
-protected:
-    void SetUp() override {
-        testing::SdlVideoTest::SetUp();
-        windows = std::make_unique<WindowManager>(*fonts, DisplayGeometry{1, {0, 0, 1920, 1080}});
-        dialogs = std::make_unique<SdlDialogs>(*windows, controllers);
-        app = std::make_unique<ui::App>(clock, *dialogs);
-        owner = &app->Open(std::make_unique<Owner>(*app));
-        windows->SetFullScreen(true);
-        windows->Sync(*app);
-        windows->Redraw(*app);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        app.reset();
-        dialogs.reset();
-        windows.reset();
-        testing::SdlVideoTest::TearDown();
-    }
-    Uint32 MainId() const { return SDL_GetWindowID(windows->Main()->window); }
-
-    ui::ManualClock clock;
-    Controllers controllers{clock};
-    std::unique_ptr<WindowManager> windows;
-    std::unique_ptr<SdlDialogs> dialogs;
-    std::unique_ptr<ui::App> app;
-    Owner* owner = nullptr;
-};
-
-TEST_F(FullScreenBoxTest, TheBoxSitsInTheMiddleOfTheDrawingAndItsButtonsAreHitThere) {
-    const WindowManager::Window& w = *windows->Main();
-    ASSERT_EQ(w.painter->Scale(), 2);
-    const ui::BoxRequest request{"宝箱を開けますか？", "確認", ui::BoxButtons::OkCancel, owner};
-    const BoxLayout l = LayOutBox(*w.painter, request, w.painter->Bounds(), true);
-    // Centred on the 880 x 560 drawing, at its scale.
-    EXPECT_NEAR(l.box.x + l.box.w / 2, 440, 1);
-    EXPECT_NEAR(l.box.y + l.box.h / 2, 280, 1);
-    EXPECT_EQ(l.ok.h, 23 * 2);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = MainId();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = w.fit.x + l.cancel.x + l.cancel.w / 2;
-        e.button.y = w.fit.y + l.cancel.y + l.cancel.h / 2;
-        SDL_PushEvent(&e);
-    }
-    PushKey(SDLK_RETURN, KMOD_NONE, false, MainId());  // OK, should the click miss
-    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
-}
-
-TEST_F(FullScreenBoxTest, AltEnterTogglesFullScreenAndNeverAnswersTheBox) {
-    PushKey(SDLK_RETURN, KMOD_RALT, false, MainId());
-    PushKey(SDLK_F11, KMOD_NONE, false, MainId());
-    PushKey(SDLK_F11, KMOD_NONE, true, MainId());
-    PushKey(SDLK_RIGHT, KMOD_NONE, false, MainId());
-    PushKey(SDLK_RETURN, KMOD_NONE, false, MainId());
-    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel) << "answered by Right, Enter alone";
-    EXPECT_TRUE(windows->FullScreen()) << "toggled twice: Alt+Enter and one F11 press";
 }
 
 }  // namespace

@@ -41,13 +41,14 @@ protected:
         testing::SdlVideoTest::TearDown();
     }
     Uint32 MainId() const { return SDL_GetWindowID(windows->Main()->window); }
-    void PushKey(SDL_Keycode key, bool down = true, bool repeat = false) {
+    void PushKey(SDL_Keycode key, bool down = true, bool repeat = false, Uint16 modifiers = KMOD_NONE) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.windowID = MainId();
         e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.key.repeat = repeat ? 1 : 0;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = modifiers;
         SDL_PushEvent(&e);
     }
     void PushClick(SDL_Point at) {
@@ -200,6 +201,45 @@ TEST_F(MessageBoxTest, WindowShowsTheScreenAgainAfterTheAnswer) {
     SDL_Rect one{w / 2, h / 2, 1, 1};
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &centre, 4);
     EXPECT_EQ(centre & 0xFFFFFF, 0xC0C0C0u);
+}
+
+
+// The box over a full-screen window: laid out at the drawing's scale, in its middle, and
+// its buttons hit where the centred drawing shows them.
+class FullScreenBoxTest : public MessageBoxTest {
+protected:
+    void SetUp() override {
+        MessageBoxTest::SetUp();
+        windows->SetFullScreen(true);
+        windows->Sync(*app);
+        windows->Redraw(*app);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+};
+
+TEST_F(FullScreenBoxTest, TheBoxSitsInTheMiddleOfTheDrawingAndItsButtonsAreHitThere) {
+    const WindowManager::Window& w = *windows->Main();
+    ASSERT_EQ(w.painter->Scale(), 2);
+    ASSERT_GT(w.fit.x, 0) << "the drawing lies off the window's corner";
+    const BoxLayout l = Layout(ui::BoxButtons::OkCancel);
+    // Centred on the 880 x 560 drawing, at its scale.
+    EXPECT_NEAR(l.box.x + l.box.w / 2, 440, 1);
+    EXPECT_NEAR(l.box.y + l.box.h / 2, 280, 1);
+    EXPECT_EQ(l.ok.h, 23 * 2);
+    const SDL_Point cancel = Centre(l.cancel);
+    PushClick({w.fit.x + cancel.x, w.fit.y + cancel.y});
+    PushKey(SDLK_RETURN);  // OK, should the click miss
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel);
+}
+
+TEST_F(FullScreenBoxTest, AltEnterTogglesFullScreenAndNeverAnswersTheBox) {
+    PushKey(SDLK_RETURN, true, false, KMOD_RALT);
+    PushKey(SDLK_F11);
+    PushKey(SDLK_F11, true, true);
+    PushKey(SDLK_RIGHT);
+    PushKey(SDLK_RETURN);
+    EXPECT_EQ(app->MsgBox("宝箱を開けますか？", "確認"), ui::kCancel) << "answered by Right, Enter alone";
+    EXPECT_TRUE(windows->FullScreen()) << "toggled twice: Alt+Enter and one F11 press";
 }
 
 }  // namespace

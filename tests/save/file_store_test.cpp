@@ -24,14 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::FileSaveStore;
+using testing::Slurp;
 using testing::TempFolder;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;

@@ -3,12 +3,20 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <sstream>
 
 #include "field/field_values.h"
 #include "game/game.h"
 
 namespace veldane::testing {
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};

@@ -18,6 +18,9 @@
 
 namespace veldane::testing {
 
+// The whole of a file's bytes ("" when it cannot be read).
+std::string Slurp(const std::filesystem::path& path);
+
 // A folder of its own under the system's temporary folder, removed at the end.
 class TempFolder {
 public:

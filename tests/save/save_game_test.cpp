@@ -24,15 +24,9 @@ namespace keys = ui::keys;
 using testing::Describe;
 using testing::MemoryStore;
 using testing::SavingGame;
+using testing::Slurp;
 
 constexpr const char* kContinue = "前回の冒険の続きから始めますか？";
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A game with something to lose: the hero in B1F with gear, gold, flags and an open chest.
 void PlaySome(SavingGame& g) {

@@ -18,14 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::SettingsFile;
+using testing::Slurp;
 using testing::TempFolder;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 void Put(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
