@@ -85,12 +85,12 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::Translator> translator = platform::MakeTranslator(data / "locale", language.language);
         sdl.SetTranslator(*translator);
         // A language asked for on the command line, and shown, is the next start's too.
+        std::string notRemembered;
         if (language.remember && settings) {
             Settings chosen = remembered.settings;
             chosen.language = language.language;
-            std::string error;
-            if (!settings->Save(chosen, error))
-                std::fprintf(stderr, "veldane: the language cannot be remembered: %s\n", error.c_str());
+            if (!settings->Save(chosen, notRemembered))
+                std::fprintf(stderr, "veldane: the language cannot be remembered: %s\n", notRemembered.c_str());
         }
         std::error_code ec;
         const std::filesystem::file_status map = std::filesystem::status(data / "MAP.TXT", ec);
@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
                                  : game.Tr("設定ファイルを読み込めませんでした。このファイルには書き込みません。\n{0}",
                                            settings->Path().string()));
         }
+        if (!notRemembered.empty())
+            game.TellAtStart(game.Tr("設定"), game.Tr("選んだ言語を次回のために記録できませんでした。\n{0}", notRemembered));
         // A seeded run is a reproducible new game: it neither reads nor writes the save.
         if (!opt.seed) {
             if (std::optional<std::filesystem::path> folder = platform::DefaultSaveFolder()) {

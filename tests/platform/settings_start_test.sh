@@ -39,4 +39,10 @@ run
 kept=$(ls "$work/config/veldane/" | grep '^unreadable-settings-') || fail "the spoilt settings were not kept aside"
 grep -q "$kept" "$work/err" || fail "the message does not name the file kept aside"
 [ ! -e "$settings" ] || fail "the spoilt settings are still in place"
+# A settings folder that cannot be made: the game plays on and says why it cannot remember.
+: >"$work/a-file"
+export XDG_CONFIG_HOME="$work/a-file"
+run --lang en
+grep -q "cannot be remembered" "$work/err" || fail "no word that the language cannot be remembered"
+[ -f "$work/a-file" ] && [ ! -s "$work/a-file" ] || fail "the file in the folder's place was touched"
 echo PASS

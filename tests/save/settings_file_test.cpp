@@ -141,6 +141,21 @@ TEST(SettingsFile, AnUnusableFileIsKeptAsideAndNamed) {
     }
 }
 
+// A file where the settings folder belongs: there are no settings to read, and none can be
+// written; the file itself is left alone.
+TEST(SettingsFile, AFileInPlaceOfTheFolderHoldsNoSettingsAndTakesNone) {
+    TempFolder tmp;
+    Put(tmp.Path() / "veldane", "someone else's");
+    SettingsFile file(tmp.Path() / "veldane");
+    const SettingsFile::Loaded loaded = file.Load();
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_FALSE(loaded.keptAs);
+    std::string error;
+    EXPECT_FALSE(file.Save(Settings{"en"}, error));
+    EXPECT_NE(error.find(tmp.Path().string()), std::string::npos) << error;
+    EXPECT_EQ(Slurp(tmp.Path() / "veldane"), "someone else's");
+}
+
 TEST(LanguageChoice, TheCommandLineThenTheLastChoiceThenJapanese) {
     const auto installed = [](const std::string& code) { return code == "en"; };
     struct Case {

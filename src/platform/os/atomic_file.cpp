@@ -48,7 +48,8 @@ FileRead ReadSmallFile(const fs::path& path, size_t maxBytes) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT) return r;
+        // No such file, or a folder on its way is a file: nothing there to read.
+        if (errno == ENOENT || errno == ENOTDIR) return r;
         r.kind = FileRead::Kind::Unreadable;
         r.reason = std::strerror(errno);
         return r;
