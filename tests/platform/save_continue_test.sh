@@ -4,13 +4,13 @@
 # is closed from the window frame; the next start asks whether to continue, and OK puts
 # the hero back where he was. The same after kill -TERM. A spoilt save is kept aside and a
 # new game starts; a seeded run never touches the save folder. Skipped (exit 77) where
-# Xvfb, openbox or xdotool are missing.
+# Xvfb, openbox, xdotool or xprop are missing.
 #
 # Usage: save_continue_test.sh <veldane executable> <folder for the screenshots>
 
 game=$1
 out=${2:-.}
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool xprop; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
 
@@ -18,17 +18,6 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-
-display=
-n=120
-while [ $n -lt 250 ]; do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-        display=:$n
-        break
-    fi
-    n=$((n + 1))
-done
-[ -n "$display" ] || fail "no free X display number"
 
 data=$(mktemp -d)
 xvfb_pid= wm_pid= game_pid=
@@ -41,36 +30,12 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/save_continue_xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/config
-tries=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] || fail "Xvfb did not start on $display"
-    sleep 0.1
-done
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-sleep 0.5
+. "$(dirname "$0")/x_windows.sh"
+start_desktop 1280x1024 openbox "$out/save_continue_xvfb.log"
+export XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/config
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
 save=$data/veldane/save.json
 
-. "$(dirname "$0")/x_windows.sh"
-focused() {
-    i=0
-    while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do
-        i=$((i + 1))
-        [ $i -lt 100 ] || return 1
-        sleep 0.1
-    done
-}
-press() {
-    for key in "$@"; do
-        xdotool key --clearmodifiers "$key"
-        sleep 0.1
-    done
-}
 start() {
     "$game" "$@" >>"$out/save_continue_game.log" 2>&1 &
     game_pid=$!

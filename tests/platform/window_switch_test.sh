@@ -2,13 +2,13 @@
 # End to end under a real X server and window manager: the game starts, windows change
 # with the keys pressed (the how-to side window, the status screen in the main window),
 # a side window closes from its frame, and closing the main window ends the game with
-# exit code 0. Skipped (exit 77) where Xvfb, openbox or xdotool are missing.
+# exit code 0. Skipped (exit 77) where Xvfb, openbox, xdotool or xprop are missing.
 #
 # Usage: window_switch_test.sh <veldane executable> <folder for the screenshot>
 
 game=$1
 out=${2:-.}
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool xprop; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
 
@@ -23,54 +23,17 @@ cleanup() {
         kill "$pid" 2>/dev/null
     done
     wait 2>/dev/null
-    rm -f "$numfile"
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display number itself and writes it to a file: no race with other
-# tests starting their own servers at the same moment.
-numfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numfile" >"$out/window_switch_xvfb.log" 2>&1 &
-xvfb_pid=$!
-tries=0
-until [ -s "$numfile" ]; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] || fail "Xvfb did not start"
-    sleep 0.1
-done
-display=:$(cat "$numfile")
-export DISPLAY=$display
-tries=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] || fail "Xvfb did not start on $display"
-    sleep 0.1
-done
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-sleep 0.5
+. "$(dirname "$0")/x_windows.sh"
+start_desktop 1280x1024 openbox "$out/window_switch_xvfb.log"
 
 # No sound card here: the game must fall back to silence by itself.
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
 "$game" --seed 1 >"$out/window_switch_game.log" 2>&1 &
 game_pid=$!
 
-. "$(dirname "$0")/x_windows.sh"
-# Waits until window $1 has the keyboard focus (up to five seconds).
-focused() {
-    i=0
-    while [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; do
-        i=$((i + 1))
-        [ $i -lt 50 ] || return 1
-        sleep 0.1
-    done
-}
-press() {
-    for key in "$@"; do
-        xdotool key --clearmodifiers "$key"
-        sleep 0.08
-    done
-}
 alive() {
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended early ($1); its output:
 $(cat "$out/window_switch_game.log")"

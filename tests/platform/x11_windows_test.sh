@@ -38,51 +38,10 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display number itself and says which: several of these tests may
-# start at the same moment, and a number looked up beforehand could be taken twice. It
-# never resets: with no window manager, the game's end leaves the server without clients,
-# and a game started during the reset that follows finds no display.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >"$out/x11_windows_$wm.xvfb.log" 2>&1 &
-xvfb_pid=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] || fail "Xvfb did not start"
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$work/display")
-tries=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] || fail "Xvfb did not start on $DISPLAY"
-    sleep 0.1
-done
-case $wm in
-    openbox) openbox --sm-disable >/dev/null 2>&1 & wm_pid=$! ;;
-    icewm) icewm >/dev/null 2>&1 & wm_pid=$! ;;
-esac
-if [ -n "$wm_pid" ]; then
-    # Wait until the window manager has announced itself.
-    tries=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-        tries=$((tries + 1))
-        [ $tries -lt 300 ] || { echo "SKIP: $wm did not start on this X server"; exit 77; }
-        sleep 0.1
-    done
-fi
+. "$(dirname "$0")/x_windows.sh"
+start_desktop 1600x1000 "$wm" "$out/x11_windows_$wm.xvfb.log"
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
 
-. "$(dirname "$0")/x_windows.sh"
-# Waits until window $1 has the keyboard focus (the X input focus, with or without a
-# window manager).
-focused() {
-    i=0
-    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$1" ]; do
-        i=$((i + 1))
-        [ $i -lt 50 ] || return 1
-        sleep 0.1
-    done
-}
 # "x y w h" of window $1 with its frame.
 frame_of() {
     set -- "$1" $(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -136,12 +95,6 @@ sized() {
         i=$((i + 1))
         [ $i -lt 50 ] || return 1
         sleep 0.1
-    done
-}
-press() {
-    for key in "$@"; do
-        xdotool key --clearmodifiers "$key"
-        sleep 0.08
     done
 }
 # Clicks at ($2, $3) inside window $1's client area.

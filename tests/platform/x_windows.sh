@@ -1,5 +1,5 @@
-# Window look-ups shared by the end-to-end scripts under Xvfb; sourced, not run. They
-# need $game_pid, the game's process id.
+# What the end-to-end scripts under Xvfb share: their X desktop, window look-ups, the focus
+# and key presses; sourced, not run. The look-ups need $game_pid, the game's process id.
 
 # The id of the window titled exactly $1, if there is one. (Titles are compared here:
 # xdotool's own name search does not match Japanese titles reliably.)
@@ -31,6 +31,62 @@ window_gone() {
     while find_window "$1" >/dev/null; do
         i=$((i + 1))
         [ $i -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Starts an X desktop of the test's own: an Xvfb of size $1 (e.g. 1600x1000) that picks a
+# free display number itself (several tests may start at the same moment) and never
+# resets (with no window manager, a game's end leaves it without clients, and a game
+# started during the reset would find no display), then the window manager $2 (openbox,
+# icewm or none), waited for until it has announced itself. Exports DISPLAY; sets
+# xvfb_pid and wm_pid for the caller's clean-up; Xvfb's output goes to $3. Needs the
+# caller's fail(). A window manager that never comes up skips the test (exit 77): that is
+# no fault of the game.
+start_desktop() {
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$display_file" >"$3" 2>&1 &
+    xvfb_pid=$!
+    tries=0
+    until [ -s "$display_file" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || fail "Xvfb did not start"
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$display_file")
+    rm -f "$display_file"
+    tries=0
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || fail "Xvfb did not start on $DISPLAY"
+        sleep 0.1
+    done
+    case $2 in
+        openbox) openbox --sm-disable >/dev/null 2>&1 & wm_pid=$! ;;
+        icewm) icewm >/dev/null 2>&1 & wm_pid=$! ;;
+        *) return 0 ;;
+    esac
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        tries=$((tries + 1))
+        [ $tries -lt 300 ] || { echo "SKIP: $2 did not start on this X server"; exit 77; }
+        sleep 0.1
+    done
+}
+# Waits until window $1 has the keyboard focus (the X input focus, with or without a
+# window manager; up to ten seconds).
+focused() {
+    i=0
+    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$1" ]; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || return 1
+        sleep 0.1
+    done
+}
+# Presses each key in turn, with a short pause after each as a player's hand would.
+press() {
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
         sleep 0.1
     done
 }
