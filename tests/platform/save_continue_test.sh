@@ -19,18 +19,11 @@ fail() {
     exit 1
 }
 
+. "$(dirname "$0")/x_windows.sh"
 data=$(mktemp -d)
 xvfb_pid= wm_pid= game_pid=
-cleanup() {
-    for pid in $game_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$data"
-}
-trap cleanup EXIT INT TERM
+trap 'stop_desktop; rm -rf "$data"' EXIT INT TERM
 
-. "$(dirname "$0")/x_windows.sh"
 start_desktop 1280x1024 openbox "$out/save_continue_xvfb.log"
 export XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/config
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
@@ -39,18 +32,6 @@ save=$data/veldane/save.json
 start() {
     "$game" "$@" >>"$out/save_continue_game.log" 2>&1 &
     game_pid=$!
-}
-ended() {
-    i=0
-    while kill -0 "$game_pid" 2>/dev/null; do
-        i=$((i + 1))
-        [ $i -lt 150 ] || fail "the game did not end ($1)"
-        sleep 0.1
-    done
-    wait "$game_pid"
-    code=$?
-    game_pid=
-    [ $code -eq 0 ] || fail "the game ended with exit code $code ($1)"
 }
 # The hero's row in the save.
 saved_row() {
@@ -80,7 +61,7 @@ field "first start"
 press Down Down
 sleep 1
 press alt+F4
-ended "closing the window"
+game_ends "closing the window"
 [ -f "$save" ] || fail "no save after closing the window"
 [ "$(saved_row)" = 10 ] || fail "the save holds row $(saved_row), not 10"
 
@@ -94,7 +75,7 @@ press Down
 # The key must reach the game before the signal does.
 sleep 1.5
 kill -TERM "$game_pid"
-ended "kill -TERM"
+game_ends "kill -TERM"
 [ "$(saved_row)" = 11 ] || fail "after kill -TERM the save holds row $(saved_row), not 11"
 
 # 4. Continue after the kill: row 11; close again without a step.
@@ -104,7 +85,7 @@ field "continued after the kill"
 sleep 0.5
 import -window root "$out/save_continue_after_term.png" 2>/dev/null || echo "note: no screenshot taken"
 press alt+F4
-ended "closing the continued game"
+game_ends "closing the continued game"
 [ "$(saved_row)" = 11 ] || fail "the continued game saved row $(saved_row), not 11"
 
 # 5. A spoilt save: the box says where it was kept, and a new game starts on row 8.
@@ -116,6 +97,6 @@ sleep 0.3
 import -window root "$out/save_continue_spoilt.png" 2>/dev/null || echo "note: no screenshot taken"
 ls "$data/veldane"/unreadable-*.json >/dev/null 2>&1 || fail "the spoilt save was not kept aside"
 press alt+F4
-ended "closing after the spoilt save"
+game_ends "closing after the spoilt save"
 [ "$(saved_row)" = 8 ] || fail "the new game saved row $(saved_row), not 8"
 echo "PASS"

@@ -18,15 +18,8 @@ fail() {
 }
 
 xvfb_pid= wm_pid= game_pid=
-cleanup() {
-    for pid in $game_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-}
-trap cleanup EXIT INT TERM
-
 . "$(dirname "$0")/x_windows.sh"
+trap stop_desktop EXIT INT TERM
 start_desktop 1280x1024 openbox "$out/window_switch_xvfb.log"
 
 # No sound card here: the game must fall back to silence by itself.
@@ -76,14 +69,5 @@ import -window root "$out/window_switch.png" 2>/dev/null || echo "note: no scree
 main=$(window_named "Role Playing Game") || fail "no main window at the end"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 press alt+F4
-i=0
-while kill -0 "$game_pid" 2>/dev/null; do
-    i=$((i + 1))
-    [ $i -lt 50 ] || fail "the game did not end after its main window was closed"
-    sleep 0.1
-done
-wait "$game_pid"
-code=$?
-game_pid=
-[ $code -eq 0 ] || fail "the game ended with exit code $code"
+game_ends "its main window was closed"
 echo "PASS"

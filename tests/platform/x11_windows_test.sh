@@ -27,18 +27,11 @@ fail() {
     exit 1
 }
 
+. "$(dirname "$0")/x_windows.sh"
 work=$(mktemp -d)
 xvfb_pid= wm_pid= game_pid=
-cleanup() {
-    for pid in $game_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+trap 'stop_desktop; rm -rf "$work"' EXIT INT TERM
 
-. "$(dirname "$0")/x_windows.sh"
 start_desktop 1600x1000 "$wm" "$out/x11_windows_$wm.xvfb.log"
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
 
@@ -120,16 +113,7 @@ end_game() {
             ;;
         *) kill -"$1" "$game_pid" ;;
     esac
-    i=0
-    while kill -0 "$game_pid" 2>/dev/null; do
-        i=$((i + 1))
-        [ $i -lt 50 ] || fail "the game did not end after $1"
-        sleep 0.1
-    done
-    wait "$game_pid"
-    code=$?
-    game_pid=
-    [ $code -eq 0 ] || fail "the game ended with status $code after $1"
+    game_ends "$1"
     [ ! -s "$log" ] || fail "the game wrote to stderr (a player should see nothing here)"
 }
 
@@ -205,7 +189,6 @@ game_pid=$!
 main=$(window_named "Role Playing Game") || fail "the game did not start with a FIFO as its map"
 grep -q "MAP.TXT is not a regular file" "$log" || fail "no word about the FIFO map"
 kill -TERM "$game_pid"
-wait "$game_pid" || fail "the game ended with status $? after SIGTERM"
-game_pid=
+game_ends SIGTERM
 
 echo "PASS ($wm)"

@@ -1,5 +1,6 @@
-# What the end-to-end scripts under Xvfb share: their X desktop, window look-ups, the focus
-# and key presses; sourced, not run. The look-ups need $game_pid, the game's process id.
+# What the end-to-end scripts under Xvfb share: their X desktop and its end, window
+# look-ups, the focus, key presses and the game's end; sourced, not run. The look-ups need
+# $game_pid, the game's process id.
 
 # The id of the window titled exactly $1, if there is one. (Titles are compared here:
 # xdotool's own name search does not match Japanese titles reliably.)
@@ -89,4 +90,25 @@ press() {
         xdotool key --clearmodifiers "$key"
         sleep 0.1
     done
+}
+# Waits (up to fifteen seconds) until the game ($game_pid) has ended, and fails unless it
+# ended with status 0; $1 says after what.
+game_ends() {
+    i=0
+    while kill -0 "$game_pid" 2>/dev/null; do
+        i=$((i + 1))
+        [ $i -lt 150 ] || fail "the game did not end after $1"
+        sleep 0.1
+    done
+    wait "$game_pid"
+    code=$?
+    game_pid=
+    [ $code -eq 0 ] || fail "the game ended with status $code after $1"
+}
+# Ends whatever the test started: the game, the window manager and the X server.
+stop_desktop() {
+    for pid in $game_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
 }
