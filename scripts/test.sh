@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test: once in a normal
 # build and once more under AddressSanitizer and UndefinedBehaviorSanitizer, after giving
-# the map fuzzer a short run that is the same every time.
+# the map, save and catalogue fuzzers a short run that is the same every time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -17,7 +17,7 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-# The map and save fuzzers (clang), built and run over the kept inputs (and the shipped
+# The map, save and catalogue fuzzers (clang), built and run over the kept inputs (and the shipped
 # map), then for a fixed number of new inputs from a fixed seed, so every run tries the
 # same ones.
 cmake --preset fuzz >/dev/null
@@ -32,6 +32,12 @@ save_corpus=$(mktemp -d)
 trap 'rm -rf "$corpus" "$save_corpus"' EXIT
 build-fuzz/fuzz/veldane_save_fuzz -seed=1 -runs=3000 -max_len=8192 -artifact_prefix=build-fuzz/ \
   "$save_corpus" fuzz/save_regressions
+# The message catalogue reader likewise, from the kept catalogues and the shipped English one.
+mo_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$save_corpus" "$mo_corpus"' EXIT
+cp build-fuzz/locale/en/LC_MESSAGES/veldane.mo "$mo_corpus/en.mo"
+build-fuzz/fuzz/veldane_mo_fuzz -seed=1 -runs=3000 -max_len=65536 -artifact_prefix=build-fuzz/ \
+  "$mo_corpus" fuzz/mo_regressions
 
 # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer: the
 # "asan" preset of CMakePresets.json (build-asan; leaks detected, undefined behaviour fatal).
