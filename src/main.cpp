@@ -64,9 +64,13 @@ int main(int argc, char** argv) {
                 return std::filesystem::is_regular_file(
                     platform::GettextTranslator::CatalogueFile(data / "locale", code), ec);
             });
+        // A language whose texts cannot be shown (not installed, or a spoilt catalogue): the
+        // game starts in Japanese and says why in a box; the choice stays remembered, so a
+        // repaired install shows the language again.
+        std::string untranslated;
         if (language.unavailable)
-            std::fprintf(stderr, "veldane: the %s texts chosen last time are not installed: the game is in Japanese\n",
-                         remembered.settings.language.c_str());
+            untranslated = platform::GettextTranslator::CatalogueFile(data / "locale", language.asked).string() +
+                           ": the file is missing";
 
         platform::SessionOptions session;
         session.scale = opt.scale;
@@ -82,11 +86,23 @@ int main(int argc, char** argv) {
         sdl.SetDataFolder(data);
         // Japanese is the game's own language; another one comes from its catalogue in
         // locale/ beside the data.
-        std::unique_ptr<ui::Translator> translator = platform::MakeTranslator(data / "locale", language.language);
+        std::unique_ptr<ui::Translator> translator;
+        try {
+            translator = platform::MakeTranslator(data / "locale", language.language);
+        } catch (const platform::CatalogueError& e) {
+            // A language asked for on the command line that is not installed at all: stop
+            // and say how to start (as for a wrong option). A spoilt one: Japanese.
+            if (e.Missing()) throw;
+            untranslated = e.File() + ": " + e.Reason();
+            translator = platform::MakeTranslator(data / "locale", "ja");
+        }
+        if (!untranslated.empty())
+            std::fprintf(stderr, "veldane: the %s texts cannot be shown (%s): the game is in Japanese\n",
+                         language.asked.c_str(), untranslated.c_str());
         sdl.SetTranslator(*translator);
         // A language asked for on the command line, and shown, is the next start's too.
         std::string notRemembered;
-        if (language.remember && settings) {
+        if (language.remember && settings && untranslated.empty()) {
             Settings chosen = remembered.settings;
             chosen.language = language.language;
             if (!settings->Save(chosen, notRemembered))
@@ -116,6 +132,10 @@ int main(int argc, char** argv) {
                                  : game.Tr("設定ファイルを読み込めませんでした。このファイルには書き込みません。\n{0}",
                                            settings->Path().string()));
         }
+        if (!untranslated.empty())
+            game.TellAtStart(game.Tr("言語"),
+                             game.Tr("選ばれた言語（{0}）の文章を読み込めないため、日本語で始めます。\n{1}", language.asked,
+                                     untranslated));
         if (!notRemembered.empty())
             game.TellAtStart(game.Tr("設定"), game.Tr("選んだ言語を次回のために記録できませんでした。\n{0}", notRemembered));
         // A seeded run is a reproducible new game: it neither reads nor writes the save.

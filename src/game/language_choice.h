@@ -13,6 +13,7 @@ struct LanguageChoice {
     std::string language;
     bool remember = false;     // a new choice: write it to the settings file
     bool unavailable = false;  // the remembered language has no catalogue: Japanese instead
+    std::string asked;         // the language asked for or remembered (language unless unavailable)
 };
 
 // given: --lang, if any; remembered: the settings file's language ("" for none);

@@ -1,7 +1,9 @@
 #include "platform/sdl/message_box.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "ui/box_keys.h"
 
@@ -144,7 +146,14 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         }
     };
     repaint(*target);
-    if (answerOnceShown_) answer = onClose;
+    if (answerOnceShown_) {
+        // Shown only for a moment: what it said also goes to stderr, one line a box, for
+        // whoever started the run to read (the start-up tests check the boxes this way).
+        std::string text = request.text;
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        std::fprintf(stderr, "veldane: box \"%s\": %s\n", request.title.c_str(), text.c_str());
+        answer = onClose;
+    }
 
     // The button under a mouse position in the target's window pixels.
     auto buttonAt = [&](int windowX, int windowY) {

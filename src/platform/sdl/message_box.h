@@ -49,7 +49,8 @@ public:
     }
 
     // For start-up measurements (--quit-after-first-frame): each box is shown once and
-    // answered as by its close button, so a box at start never holds the run up.
+    // answered as by its close button, so a box at start never holds the run up; its title
+    // and text go to stderr.
     void AnswerOnceShown(bool answer) { answerOnceShown_ = answer; }
 
 private:
