@@ -29,17 +29,19 @@ FieldScreen::FieldScreen(Game& game)
     lblHP.SetFont(kGothic14);
     lblMP.SetFont(kGothic14);
     lblStatus.SetFont(kStatusFont);
-    SetMenu({KeyedEntry(game_.Tr("遊び方"), [this] { game_.ShowHowTo(); }, ui::keys::kF1, 'H'),
-             KeyedEntry(game_.Tr("バージョン情報"), [this] { game_.ShowAbout(); }, ui::keys::kF2, 'A')});
+    SetMenu({KeyedEntry(game_.Tr("遊び方(&H)"), [this] { game_.ShowHowTo(); }, ui::keys::kF1),
+             KeyedEntry(game_.Tr("バージョン情報(&A)"), [this] { game_.ShowAbout(); }, ui::keys::kF2)});
 }
 
-// A menu entry with its accelerator (a function key) and access letter, which it shows
-// while the menu bar has the keyboard: "遊び方(H) F1".
-ui::MenuEntry FieldScreen::KeyedEntry(std::string caption, std::function<void()> onClick, int functionKey,
-                                      char letter) const {
+// A menu entry from its caption with the access key marked, each language in its own way
+// ("遊び方(&H)", "&How to Play"), and its accelerator (a function key). While the menu bar
+// has the keyboard it shows both keys: "遊び方(H) F1", or "How to Play F1" with the H
+// underlined.
+ui::MenuEntry FieldScreen::KeyedEntry(const std::string& marked, std::function<void()> onClick,
+                                      int functionKey) const {
     const std::string keyName = "F" + std::to_string(functionKey - ui::keys::kF1 + 1);
-    std::string shown = game_.Tr("{0}({1}) {2}", caption, std::string(1, letter), keyName);
-    return ui::MenuEntry{std::move(caption), std::move(onClick), functionKey, letter, std::move(shown)};
+    const ui::AccessCaption caption = ui::ParseAccessCaption(marked);
+    return ui::MenuEntry{caption.plain, std::move(onClick), functionKey, caption.key, marked + " " + keyName};
 }
 
 void FieldScreen::OnLoad() {

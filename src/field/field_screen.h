@@ -68,7 +68,7 @@ public:
     ui::Timer tmrSave;
 
 private:
-    ui::MenuEntry KeyedEntry(std::string caption, std::function<void()> onClick, int functionKey, char letter) const;
+    ui::MenuEntry KeyedEntry(const std::string& marked, std::function<void()> onClick, int functionKey) const;
 
     // Key press (field_keys.cpp): an arrow moves the hero one cell, "B" opens the status
     // screen; the view follows the hero near the middle of the view.

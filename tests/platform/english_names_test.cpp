@@ -33,7 +33,7 @@ std::vector<Name> EveryName() {
     // The rows of the game's menus: the battle's commands, the status screen's, the shops'
     // and the inn's, the warp door's first row, the menu bar and the boxes' buttons.
     for (const char* row : {"攻撃", "魔法", "アイテム", "逃げる", "やめる", "店を出る", "泊まる", "やめとく", "町",
-                            "遊び方", "バージョン情報", "はい", "いいえ", "キャンセル"})
+                            "遊び方(&H)", "バージョン情報(&A)", "はい", "いいえ", "キャンセル"})
         names.push_back({row, "menu row"});
     return names;
 }
