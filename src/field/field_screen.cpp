@@ -16,10 +16,7 @@ const ui::Font kStatusFont{ui::FontFace::PGothic, 12, true};
 
 FieldScreen::FieldScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Main),
-      Tmr1(*this, [this] {
-          lblStatus.SetText("");
-          Tmr1.SetInterval(0);
-      }),
+      Tmr1(*this, [this] { ClearMessage(); }),
       tmrSave(*this, [this] { game_.KeepProgress(); }),
       game_(game) {
     SetCaption("Role Playing Game");
@@ -54,10 +51,22 @@ void FieldScreen::OnLoad() {
     lblHP.SetText(std::to_string(s.HP));
     lblMP.SetText(std::to_string(s.MP));
     lblMoney.SetText(std::to_string(s.Gil));
-    ShowMessage(game_.Tr("今、新たな冒険が始まろうとしていた ..."), 3000);
+    GreetNewGame();
     game_.PlaySound(kTownMusic, false);
     DrawView();
     CentreOnDesktop();
+}
+
+void FieldScreen::GreetNewGame() { ShowMessage(game_.Tr("今、新たな冒険が始まろうとしていた ..."), 3000); }
+
+void FieldScreen::ShowGame() {
+    const GameState& s = game_.State();
+    ShowWeaponName();
+    ShowArmorName();
+    ShowHP(s.HP);
+    ShowMP(s.MP);
+    ShowGil(s.Gil);
+    DrawView();
 }
 
 void FieldScreen::OnUnload() { game_.StopSound(); }
@@ -113,6 +122,11 @@ void FieldScreen::DrawView() {
 void FieldScreen::ShowMessage(const std::string& text, int ms) {
     lblStatus.SetText(text);
     Tmr1.SetInterval(ms);
+}
+
+void FieldScreen::ClearMessage() {
+    lblStatus.SetText("");
+    Tmr1.SetInterval(0);
 }
 
 void FieldScreen::ShowHP(int32_t hp) { lblHP.SetText(std::to_string(hp)); }

@@ -30,6 +30,12 @@ public:
 
     // Status line: text for ms milliseconds (the countdown restarts).
     void ShowMessage(const std::string& text, int ms);
+    // The status line empty, its countdown stopped.
+    void ClearMessage();
+    // A new game's greeting on the status line.
+    void GreetNewGame();
+    // The game as it stands: the side panel's values and the view.
+    void ShowGame();
     // Panel names of the current weapon and armour (an unknown power leaves the label).
     void ShowWeaponName();
     void ShowArmorName();

@@ -102,6 +102,69 @@ TEST(SaveGame, AClosedGameContinuesWhereItWas) {
     EXPECT_EQ(f.Canvas().Pixels(), plain.game().Field()->Canvas().Pixels());
 }
 
+// Behind the question the saved game shows as the player left it: its panel, its place
+// and view, and no greeting yet. はい greets the continued game; いいえ shows the new game
+// with its own greeting.
+TEST(SaveGame, BehindTheQuestionTheSavedGameShowsAsItWasLeft) {
+    // The view as the field draws it for a game state.
+    auto viewOf = [](const GameState& state) {
+        SavingGame plain(nullptr);
+        plain.Start();
+        plain.state() = state;
+        plain.game().Field()->DrawView();
+        return plain.game().Field()->Canvas().Pixels();
+    };
+    for (int answer : {ui::kOk, ui::kCancel}) {
+        SCOPED_TRACE(answer == ui::kOk ? "はい" : "いいえ");
+        MemoryStore store;
+        std::string before;
+        GameState left;
+        {
+            SavingGame first(&store);
+            first.Start();
+            PlaySome(first);
+            first.Press(keys::kDown);
+            before = Describe(first.game());
+            left = first.state();
+            first.Close();
+        }
+        SavingGame second(&store);
+        bool asked = false;
+        // The box is asked while the game starts: the field is the box's owner.
+        second.boxes().Answer(answer, kContinue, [&](const ui::BoxRequest& box) {
+            asked = true;
+            const auto* f = dynamic_cast<const FieldScreen*>(box.owner);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->lblHP.Text(), std::to_string(left.HP));
+            EXPECT_EQ(f->lblMP.Text(), "7");
+            EXPECT_EQ(f->lblMoney.Text(), "777");
+            EXPECT_EQ(f->lblWeapon.Text(), "ミスリルソード");
+            EXPECT_EQ(f->lblArmor.Text(), "ミスリルアーマー");
+            EXPECT_EQ(f->lblStatus.Text(), "") << "no greeting before the answer";
+            EXPECT_EQ(f->Canvas().Pixels(), viewOf(left)) << "his place and view as he left them";
+        });
+        second.Start();
+        ASSERT_TRUE(asked);
+        const FieldScreen& f = *second.game().Field();
+        if (answer == ui::kOk) {
+            EXPECT_EQ(Describe(second.game()), before);
+            EXPECT_EQ(f.lblStatus.Text(), "今、冒険が再び始まろうとしていた ...");
+        } else {
+            EXPECT_EQ(Describe(second.game()), FreshDescription());
+            EXPECT_EQ(f.lblStatus.Text(), "今、新たな冒険が始まろうとしていた ...");
+            EXPECT_EQ(f.lblHP.Text(), "10");
+            EXPECT_EQ(f.lblMoney.Text(), "50");
+            EXPECT_EQ(f.lblWeapon.Text(), "ナイフ");
+            EXPECT_EQ(f.lblArmor.Text(), "皮の服");
+            EXPECT_EQ(second.sound().playing, "sound\\machi");
+        }
+        EXPECT_EQ(f.Canvas().Pixels(), viewOf(second.state()));
+        // The greeting goes after its three seconds, as a new game's does.
+        second.Advance(3000);
+        EXPECT_EQ(f.lblStatus.Text(), "");
+    }
+}
+
 TEST(SaveGame, InTheTownTheTownMusicPlays) {
     MemoryStore store;
     {
