@@ -50,6 +50,20 @@ std::string SaveOfAnEarlierRun(MemoryStore& store) {
     return *store.text;
 }
 
+// The field's side panel shows these values.
+void ExpectPanel(const FieldScreen& f, const std::string& hp, const std::string& mp, const std::string& gil,
+                 const std::string& weapon, const std::string& armour) {
+    EXPECT_EQ(f.lblHP.Text(), hp);
+    EXPECT_EQ(f.lblMP.Text(), mp);
+    EXPECT_EQ(f.lblMoney.Text(), gil);
+    EXPECT_EQ(f.lblWeapon.Text(), weapon);
+    EXPECT_EQ(f.lblArmor.Text(), armour);
+}
+// The panel of PlaySome's game.
+void ExpectPanelOfPlaySome(const FieldScreen& f, int32_t hp) {
+    ExpectPanel(f, std::to_string(hp), "7", "777", "ミスリルソード", "ミスリルアーマー");
+}
+
 std::string FreshDescription() {
     SavingGame plain(nullptr);
     plain.Start();
@@ -86,11 +100,7 @@ TEST(SaveGame, AClosedGameContinuesWhereItWas) {
     EXPECT_EQ(Describe(second.game()), before);
     FieldScreen& f = *second.game().Field();
     const GameState& s = second.state();
-    EXPECT_EQ(f.lblHP.Text(), std::to_string(s.HP));
-    EXPECT_EQ(f.lblMP.Text(), "7");
-    EXPECT_EQ(f.lblMoney.Text(), "777");
-    EXPECT_EQ(f.lblWeapon.Text(), "ミスリルソード");
-    EXPECT_EQ(f.lblArmor.Text(), "ミスリルアーマー");
+    ExpectPanelOfPlaySome(f, s.HP);
     EXPECT_EQ(f.lblStatus.Text(), "今、冒険が再び始まろうとしていた ...");
     EXPECT_EQ(second.sound().playing, "sound\\dungeon");
     EXPECT_TRUE(second.boxes().Asked().size() == 1 && second.boxes().Asked()[0].title == "冒険の記録");
@@ -135,11 +145,7 @@ TEST(SaveGame, BehindTheQuestionTheSavedGameShowsAsItWasLeft) {
             asked = true;
             const auto* f = dynamic_cast<const FieldScreen*>(box.owner);
             ASSERT_NE(f, nullptr);
-            EXPECT_EQ(f->lblHP.Text(), std::to_string(left.HP));
-            EXPECT_EQ(f->lblMP.Text(), "7");
-            EXPECT_EQ(f->lblMoney.Text(), "777");
-            EXPECT_EQ(f->lblWeapon.Text(), "ミスリルソード");
-            EXPECT_EQ(f->lblArmor.Text(), "ミスリルアーマー");
+            ExpectPanelOfPlaySome(*f, left.HP);
             EXPECT_EQ(f->lblStatus.Text(), "") << "no greeting before the answer";
             EXPECT_EQ(f->Canvas().Pixels(), viewOf(left)) << "his place and view as he left them";
         });
@@ -152,10 +158,7 @@ TEST(SaveGame, BehindTheQuestionTheSavedGameShowsAsItWasLeft) {
         } else {
             EXPECT_EQ(Describe(second.game()), FreshDescription());
             EXPECT_EQ(f.lblStatus.Text(), "今、新たな冒険が始まろうとしていた ...");
-            EXPECT_EQ(f.lblHP.Text(), "10");
-            EXPECT_EQ(f.lblMoney.Text(), "50");
-            EXPECT_EQ(f.lblWeapon.Text(), "ナイフ");
-            EXPECT_EQ(f.lblArmor.Text(), "皮の服");
+            ExpectPanel(f, "10", "0", "50", "ナイフ", "皮の服");
             EXPECT_EQ(second.sound().playing, "sound\\machi");
         }
         EXPECT_EQ(f.Canvas().Pixels(), viewOf(second.state()));
