@@ -16,10 +16,7 @@ const ui::Font kStatusFont{ui::FontFace::PGothic, 12, true};
 
 FieldScreen::FieldScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Main),
-      Tmr1(*this, [this] {
-          lblStatus.SetText("");
-          Tmr1.SetInterval(0);
-      }),
+      Tmr1(*this, [this] { ClearMessage(); }),
       tmrSave(*this, [this] { game_.KeepProgress(); }),
       game_(game) {
     SetCaption("Role Playing Game");
@@ -29,17 +26,19 @@ FieldScreen::FieldScreen(Game& game)
     lblHP.SetFont(kGothic14);
     lblMP.SetFont(kGothic14);
     lblStatus.SetFont(kStatusFont);
-    SetMenu({KeyedEntry(game_.Tr("遊び方"), [this] { game_.ShowHowTo(); }, ui::keys::kF1, 'H'),
-             KeyedEntry(game_.Tr("バージョン情報"), [this] { game_.ShowAbout(); }, ui::keys::kF2, 'A')});
+    SetMenu({KeyedEntry(game_.Tr("遊び方(&H)"), [this] { game_.ShowHowTo(); }, ui::keys::kF1),
+             KeyedEntry(game_.Tr("バージョン情報(&A)"), [this] { game_.ShowAbout(); }, ui::keys::kF2)});
 }
 
-// A menu entry with its accelerator (a function key) and access letter, which it shows
-// while the menu bar has the keyboard: "遊び方(H) F1".
-ui::MenuEntry FieldScreen::KeyedEntry(std::string caption, std::function<void()> onClick, int functionKey,
-                                      char letter) const {
+// A menu entry from its caption with the access key marked, each language in its own way
+// ("遊び方(&H)", "&How to Play"), and its accelerator (a function key). While the menu bar
+// has the keyboard it shows both keys: "遊び方(H) F1", or "How to Play F1" with the H
+// underlined.
+ui::MenuEntry FieldScreen::KeyedEntry(const std::string& marked, std::function<void()> onClick,
+                                      int functionKey) const {
     const std::string keyName = "F" + std::to_string(functionKey - ui::keys::kF1 + 1);
-    std::string shown = game_.Tr("{0}({1}) {2}", caption, std::string(1, letter), keyName);
-    return ui::MenuEntry{std::move(caption), std::move(onClick), functionKey, letter, std::move(shown)};
+    const ui::AccessCaption caption = ui::ParseAccessCaption(marked);
+    return ui::MenuEntry{caption.plain, std::move(onClick), functionKey, caption.key, marked + " " + keyName};
 }
 
 void FieldScreen::OnLoad() {
@@ -52,10 +51,22 @@ void FieldScreen::OnLoad() {
     lblHP.SetText(std::to_string(s.HP));
     lblMP.SetText(std::to_string(s.MP));
     lblMoney.SetText(std::to_string(s.Gil));
-    ShowMessage(game_.Tr("今、新たな冒険が始まろうとしていた ..."), 3000);
+    GreetNewGame();
     game_.PlaySound(kTownMusic, false);
     DrawView();
     CentreOnDesktop();
+}
+
+void FieldScreen::GreetNewGame() { ShowMessage(game_.Tr("今、新たな冒険が始まろうとしていた ..."), 3000); }
+
+void FieldScreen::ShowGame() {
+    const GameState& s = game_.State();
+    ShowWeaponName();
+    ShowArmorName();
+    ShowHP(s.HP);
+    ShowMP(s.MP);
+    ShowGil(s.Gil);
+    DrawView();
 }
 
 void FieldScreen::OnUnload() { game_.StopSound(); }
@@ -111,6 +122,11 @@ void FieldScreen::DrawView() {
 void FieldScreen::ShowMessage(const std::string& text, int ms) {
     lblStatus.SetText(text);
     Tmr1.SetInterval(ms);
+}
+
+void FieldScreen::ClearMessage() {
+    lblStatus.SetText("");
+    Tmr1.SetInterval(0);
 }
 
 void FieldScreen::ShowHP(int32_t hp) { lblHP.SetText(std::to_string(hp)); }

@@ -30,6 +30,12 @@ public:
 
     // Status line: text for ms milliseconds (the countdown restarts).
     void ShowMessage(const std::string& text, int ms);
+    // The status line empty, its countdown stopped.
+    void ClearMessage();
+    // A new game's greeting on the status line.
+    void GreetNewGame();
+    // The game as it stands: the side panel's values and the view.
+    void ShowGame();
     // Panel names of the current weapon and armour (an unknown power leaves the label).
     void ShowWeaponName();
     void ShowArmorName();
@@ -68,7 +74,7 @@ public:
     ui::Timer tmrSave;
 
 private:
-    ui::MenuEntry KeyedEntry(std::string caption, std::function<void()> onClick, int functionKey, char letter) const;
+    ui::MenuEntry KeyedEntry(const std::string& marked, std::function<void()> onClick, int functionKey) const;
 
     // Key press (field_keys.cpp): an arrow moves the hero one cell, "B" opens the status
     // screen; the view follows the hero near the middle of the view.

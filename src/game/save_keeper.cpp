@@ -83,26 +83,33 @@ void SaveKeeper::Begin() {
                 Tell(game_.Tr("前回の冒険の記録を読み込めませんでした。記録を守るため、今回の冒険は記録しません。\n{0}",
                              store_.SavePath()));
             }
-        } else if (game_.App().MsgBox(game_.Tr("前回の冒険の続きから始めますか？"), game_.Tr(kTitle), ui::BoxButtons::YesNo) == ui::kOk) {
+        } else {
+            // Behind the question, the saved game as the player left it (its panel, place
+            // and view), with no greeting yet; the new game waits aside for いいえ.
+            GameState fresh = std::move(s);
+            const FieldValues freshValues = game_.fieldValues;
             s = std::move(saved);
-            adventure_ = result.contents.adventure;
             FieldValues& v = game_.fieldValues;
             v.KeyHeld = result.contents.field.keyHeld;
             v.SakeCarried = result.contents.field.sakeCarried;
             v.DrunkardThanked = result.contents.field.drunkardThanked;
             v.MonsterNo = result.contents.field.monsterNo;
-            // The field as its own start-up draws it, for the place the hero is in.
-            field->ShowWeaponName();
-            field->ShowArmorName();
-            field->ShowHP(s.HP);
-            field->ShowMP(s.MP);
-            field->ShowGil(s.Gil);
-            field->ShowMessage(game_.Tr("今、冒険が再び始まろうとしていた ..."), 3000);
-            game_.PlaySound(s.Hero().Y > kLastTownRow ? kDungeonMusic : kTownMusic, false);
-            field->DrawView();
-            lastWritten_ = read.text;
-        } else {
-            setAsideFirst_ = true;
+            field->ShowGame();
+            field->ClearMessage();
+            if (game_.App().MsgBox(game_.Tr("前回の冒険の続きから始めますか？"), game_.Tr(kTitle),
+                                   ui::BoxButtons::YesNo) == ui::kOk) {
+                adventure_ = result.contents.adventure;
+                field->ShowMessage(game_.Tr("今、冒険が再び始まろうとしていた ..."), 3000);
+                game_.PlaySound(s.Hero().Y > kLastTownRow ? kDungeonMusic : kTownMusic, false);
+                lastWritten_ = read.text;
+            } else {
+                // The new game, as it started.
+                s = std::move(fresh);
+                game_.fieldValues = freshValues;
+                field->ShowGame();
+                field->GreetNewGame();
+                setAsideFirst_ = true;
+            }
         }
     }
     if (enabled_) field->tmrSave.SetInterval(kEveryMs);

@@ -83,27 +83,36 @@ Button::Button(Container& parent, int left, int top, int width, int height, std:
                std::function<void()> onClick)
     : Widget(parent, left, top, width, height), caption_(std::move(caption)), onClick_(std::move(onClick)) {}
 
-std::string Button::ShownCaption() const {
-    std::string out;
-    for (size_t i = 0; i < caption_.size(); ++i) {
-        if (caption_[i] == '&' && i + 1 < caption_.size()) {
-            out += caption_[++i];  // "&&" shows one '&'; "&S" shows "S"
+AccessCaption ParseAccessCaption(std::string_view marked) {
+    AccessCaption out;
+    for (size_t i = 0; i < marked.size(); ++i) {
+        if (marked[i] != '&' || i + 1 >= marked.size()) {
+            out.shown += marked[i];
+            out.plain += marked[i];
             continue;
         }
-        out += caption_[i];
+        const char next = marked[++i];
+        if (next == '&' || out.key != 0 || !std::isalnum(static_cast<unsigned char>(next))) {
+            out.shown += next;  // "&&", a second mark or a mark before no letter: the character itself
+            out.plain += next;
+            continue;
+        }
+        out.key = std::toupper(static_cast<unsigned char>(next));
+        // "(&H)" names the key after the word: shown as "(H)", and not at all without the key.
+        if (!out.plain.empty() && out.plain.back() == '(' && i + 1 < marked.size() && marked[i + 1] == ')') {
+            out.shown += next;
+            out.shown += ')';
+            out.plain.pop_back();
+            ++i;
+            continue;
+        }
+        out.underline = out.shown.size();
+        out.shown += next;
+        out.plain += next;
     }
     return out;
 }
 
-int Button::AccessKey() const {
-    for (size_t i = 0; i + 1 < caption_.size(); ++i) {
-        if (caption_[i] == '&') {
-            unsigned char c = static_cast<unsigned char>(caption_[i + 1]);
-            if (c == '&') { ++i; continue; }
-            if (std::isalnum(c)) return std::toupper(c);
-        }
-    }
-    return 0;
-}
+int Button::AccessKey() const { return ParseAccessCaption(caption_).key; }
 
 }  // namespace veldane::ui

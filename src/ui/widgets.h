@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/image.h"
@@ -173,15 +174,28 @@ private:
     Rgb back_;
 };
 
+// A caption with its access key marked by '&', the way each language writes it. English
+// marks a letter of the word, which is shown underlined: "&How to Play" shows "How to Play"
+// with the H underlined. Japanese names the key in brackets after the word, "遊び方(&H)",
+// shown "遊び方(H)" with nothing underlined. "&&" shows one '&'.
+struct AccessCaption {
+    std::string shown;  // as drawn
+    std::string plain;  // without the key: "How to Play", "遊び方"
+    int key = 0;        // the access key's virtual key code ('A'..'Z', '0'..'9'); 0: none
+    // Where the underlined letter starts in `shown` (one byte); npos: nothing underlined.
+    size_t underline = std::string::npos;
+};
+AccessCaption ParseAccessCaption(std::string_view marked);
+
 // A push button. Enter presses the default button (or the focused one), Esc the cancel button.
 class Button : public Widget {
 public:
     Button(Container& parent, int left, int top, int width, int height, std::string caption,
            std::function<void()> onClick);
     WidgetKind Kind() const override { return WidgetKind::Button; }
-    // The caption as shown: an '&' marks the access key and is not shown.
+    // The caption with its access key marked by '&' (see AccessCaption).
     const std::string& Caption() const { return caption_; }
-    std::string ShownCaption() const;
+    std::string ShownCaption() const { return ParseAccessCaption(caption_).shown; }
     // The access key's virtual key code, or 0.
     int AccessKey() const;
     void Click() const { if (onClick_) onClick_(); }
@@ -204,8 +218,9 @@ struct MenuEntry {
     int accelerator = 0;  // a virtual key that also clicks the entry (0: none)
     // The letter key ('A'..'Z') that opens the entry while the menu bar has the keyboard (0: none).
     int accessKey = 0;
-    // The caption while the menu bar has the keyboard, with the access key and accelerator
-    // ("遊び方(H) F1"); empty: the caption.
+    // The caption while the menu bar has the keyboard, with the access key marked by '&'
+    // (see AccessCaption) and the accelerator: "遊び方(&H) F1", "&How to Play F1"; empty:
+    // the caption.
     std::string keyCaption{};
     const std::string& KeyCaption() const { return keyCaption.empty() ? caption : keyCaption; }
 };

@@ -201,8 +201,16 @@ TEST_F(EnglishFitTest, TheMenuBarWithItsKeysFitsTheWindow) {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
-    EXPECT_EQ(field->Menu()[0].keyCaption, "How to Play (H) F1");
-    EXPECT_EQ(field->Menu()[1].keyCaption, "About (A) F2");
+    // English underlines each entry's access letter in its word, no "(H)".
+    const ui::AccessCaption howTo = ui::ParseAccessCaption(field->Menu()[0].KeyCaption());
+    const ui::AccessCaption about = ui::ParseAccessCaption(field->Menu()[1].KeyCaption());
+    EXPECT_EQ(howTo.shown, "How to Play F1");
+    EXPECT_EQ(howTo.underline, 0u);
+    EXPECT_EQ(field->Menu()[0].caption, "How to Play");
+    EXPECT_EQ(field->Menu()[0].accessKey, 'H');
+    EXPECT_EQ(about.shown, "About F2");
+    EXPECT_EQ(about.underline, 0u);
+    EXPECT_EQ(field->Menu()[1].accessKey, 'A');
 }
 
 // Names through every message and list that shows one, also those one game never meets.

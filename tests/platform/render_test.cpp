@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/window_manager.h"
@@ -146,8 +148,8 @@ TEST_P(RenderTest, MenuBarPushesTheContentDown) {
 
 // The field's menu: the keyboard's captions are the game's own.
 std::vector<ui::MenuEntry> KeyedMenu() {
-    return {{"遊び方", [] {}, ui::keys::kF1, 'H', "遊び方(H) F1"},
-            {"バージョン情報", [] {}, ui::keys::kF2, 'A', "バージョン情報(A) F2"}};
+    return {{"遊び方", [] {}, ui::keys::kF1, 'H', "遊び方(&H) F1"},
+            {"バージョン情報", [] {}, ui::keys::kF2, 'A', "バージョン情報(&A) F2"}};
 }
 
 TEST_P(RenderTest, TheMenuBarWithTheKeyboardHighlightsItsEntryAndShowsTheKeys) {
@@ -177,7 +179,7 @@ TEST_P(RenderTest, TheMenuBarWithTheKeyboardHighlightsItsEntryAndShowsTheKeys) {
     const std::vector<SDL_Rect> keyed = r.MenuEntryPlaces(board);
     ASSERT_EQ(keyed.size(), 2u);
     for (size_t i = 0; i < keyed.size(); ++i) {
-        EXPECT_EQ(keyed[i].w, r.TextWidth(board.Menu()[i].keyCaption, chrome::kMenuFont) + 14 * s)
+        EXPECT_EQ(keyed[i].w, r.TextWidth(ui::ParseAccessCaption(board.Menu()[i].keyCaption).shown, chrome::kMenuFont) + 14 * s)
             << "entry " << i << " is as wide as its caption with the keys";
         EXPECT_GT(keyed[i].w, normal[i].w);
     }
@@ -198,6 +200,68 @@ TEST_P(RenderTest, TheMenuBarWithTheKeyboardHighlightsItsEntryAndShowsTheKeys) {
         EXPECT_EQ(back[i].w, normal[i].w) << "leaving gives the entries their own widths back";
     }
     EXPECT_EQ(count(after, {0, 0, after.w, kMenuBarPixels * s}, kBlue), 0);
+}
+
+// The menu bar with the keyboard, its one entry showing keyCaption, read back.
+Pixels DrawKeyedBar(FontLibrary& fonts, int scale, const std::string& keyCaption) {
+    ui::ManualClock clock;
+    ui::ScriptedDialogs dialogs;
+    ui::App app(clock, dialogs);
+    auto& board = app.Open(std::make_unique<Board>(app));
+    board.SetMenu({{"Help", [] {}, ui::keys::kF1, 'H', keyCaption}});
+    WindowManager windows(fonts, DisplayGeometry{scale, {0, 0, 1920, 1080}});
+    windows.Sync(app);
+    windows.Redraw(app);
+    app.KeyDown(ui::keys::kF10);
+    EXPECT_TRUE(board.MenuHighlight().has_value());
+    windows.Redraw(app);
+    return Pixels(windows.Main()->renderer);
+}
+
+// An English menu underlines its access letter in the word: the only pixels a mark adds
+// are one solid line of the display scale's thickness under that letter, below the
+// letters. A Japanese caption names the key in brackets and underlines nothing.
+TEST_P(RenderTest, AnEnglishAccessLetterIsUnderlinedAJapaneseOneIsNot) {
+    const int s = Scale();
+    const Pixels plain = DrawKeyedBar(*fonts, s, "Help F1");
+    const Pixels marked = DrawKeyedBar(*fonts, s, "&Help F1");
+    const Pixels shifted = DrawKeyedBar(*fonts, s, "H&elp F1");
+    // Where two drawings differ: the rows and columns, and how many pixels.
+    struct Diff {
+        int count = 0, top = 1 << 20, bottom = -1, left = 1 << 20, right = -1;
+    };
+    auto diff = [](const Pixels& a, const Pixels& b) {
+        Diff d;
+        for (int y = 0; y < a.h; ++y)
+            for (int x = 0; x < a.w; ++x)
+                if (a.At(x, y) != b.At(x, y)) {
+                    ++d.count;
+                    d.top = std::min(d.top, y), d.bottom = std::max(d.bottom, y);
+                    d.left = std::min(d.left, x), d.right = std::max(d.right, x);
+                }
+        return d;
+    };
+    const Diff h = diff(plain, marked), e = diff(plain, shifted);
+    ASSERT_GT(h.count, 0) << "the marked letter is underlined";
+    EXPECT_EQ(h.bottom - h.top + 1, s) << "one pixel of the scale thick";
+    EXPECT_EQ(h.count, (h.right - h.left + 1) * s) << "one solid line";
+    EXPECT_GE(h.right - h.left + 1, 4 * s) << "as wide as the letter";
+    EXPECT_LT(h.bottom, kMenuBarPixels * s) << "inside the menu bar";
+    // The letters' own rows: the underline lies below every ink row of the caption.
+    int lowestInk = -1;
+    for (int y = 0; y < h.top; ++y)
+        for (int x = h.left; x <= h.right; ++x)
+            if (plain.At(x, y) == 0xFFFFFFu) lowestInk = y;
+    EXPECT_GT(lowestInk, 0);
+    EXPECT_GT(h.top, lowestInk) << "below the letters";
+    // A mark on the second letter underlines the second letter.
+    ASSERT_GT(e.count, 0);
+    EXPECT_EQ(e.top, h.top);
+    EXPECT_GT(e.left, h.right - s);
+
+    const Pixels japanese = DrawKeyedBar(*fonts, s, "遊び方(H) F1");
+    const Pixels japaneseMarked = DrawKeyedBar(*fonts, s, "遊び方(&H) F1");
+    EXPECT_EQ(diff(japanese, japaneseMarked).count, 0) << "Japanese shows (H), nothing underlined";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RenderTest, ::testing::Values(1, 2, 3));

@@ -7,9 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "field/field_screen.h"
+#include "game/game.h"
 #include "platform/sdl/window_manager.h"
+#include "screens/about_screen.h"
+#include "screens/howto_screen.h"
 #include "sdl_fixture.h"
 #include "support/test_doubles.h"
+#include "support/test_game.h"
 #include "ui/app.h"
 
 namespace veldane::platform {
@@ -126,29 +131,108 @@ TEST_F(WindowsTest, ADialogOwnsTheKeyboardWhileItIsOpenAndOtherSideWindowsDoNot)
     Settle();
 }
 
-TEST(SidePlace, WhollyOnTheDesktopAndNeverOverTheMainWindowWhereThereIsRoom) {
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+bool Inside(const SDL_Rect& r, const SDL_Rect& desktop) {
+    return r.x >= desktop.x && r.y >= desktop.y && r.x + r.w <= desktop.x + desktop.w &&
+           r.y + r.h <= desktop.y + desktop.h;
+}
+std::string Show(const SDL_Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+}
+
+// The order in which places are tried.
+TEST(SidePlace, WhereItsScreenWantedItElseBesideTheMainWindowElseTheNearestFreePlace) {
     struct Case {
         const char* what;
-        SDL_Rect wanted, main, desktop, expected;
+        SDL_Rect wanted, main, desktop;
+        int titleBar;
+        std::vector<SDL_Rect> others;
+        SDL_Rect expected;
     };
+    const SDL_Rect desk{0, 0, 1600, 1000};
     const Case cases[] = {
         {"clear and on the desktop: where its screen wanted it",
-         {100, 100, 300, 200}, {500, 100, 400, 300}, {0, 0, 1600, 1000}, {100, 100, 300, 200}},
+         {100, 100, 300, 200}, {500, 100, 400, 300}, desk, 0, {}, {100, 100, 300, 200}},
         {"over the main window: beside it on the right",
-         {600, 150, 300, 200}, {500, 100, 400, 300}, {0, 0, 1600, 1000}, {900, 100, 300, 200}},
+         {600, 150, 300, 200}, {500, 100, 400, 300}, desk, 0, {}, {900, 100, 300, 200}},
         {"no room on the right: on the left",
-         {1300, 100, 300, 200}, {1000, 100, 500, 300}, {0, 0, 1600, 1000}, {700, 100, 300, 200}},
-        {"2 pixels past the right edge, its frame counted, and no room on the left: moved onto the desktop",
-         {1362, 288, 560, 507}, {400, 288, 962, 624}, {0, 0, 1920, 1200}, {1360, 288, 560, 507}},
-        {"no room on either side: over the main window, on the desktop",
-         {1240, 220, 530, 540}, {355, 190, 890, 590}, {0, 0, 1600, 1000}, {1070, 220, 530, 540}},
+         {1300, 100, 300, 200}, {1000, 100, 500, 300}, desk, 0, {}, {700, 100, 300, 200}},
+        {"2 pixels past the right edge, its frame counted, and no room beside: moved onto the desktop",
+         {1362, 288, 560, 507}, {400, 288, 962, 624}, {0, 0, 1920, 1200}, 0, {}, {1360, 288, 560, 507}},
         {"beside it, lifted so its bottom stays on the desktop",
-         {600, 900, 300, 200}, {500, 850, 400, 100}, {0, 0, 1600, 1000}, {900, 800, 300, 200}},
+         {600, 900, 300, 200}, {500, 850, 400, 100}, desk, 0, {}, {900, 800, 300, 200}},
+        {"no room beside it: over the main window, moved down off its title bar",
+         {1070, 220, 530, 540}, {355, 220, 890, 590}, desk, 25, {}, {1070, 245, 530, 540}},
+        {"right of the main window taken by another side window: left of it",
+         {900, 100, 300, 200}, {500, 100, 400, 300}, desk, 25, {{900, 100, 300, 200}}, {200, 100, 300, 200}},
+        {"no room left clear of the main window: over it, beside the other side window",
+         {1070, 245, 424, 430}, {355, 220, 890, 590}, desk, 25, {{1070, 245, 530, 540}}, {646, 245, 424, 430}},
+        {"full screen, the how-to window open: the about dialog the nearest to where it was wanted beside it",
+         {1182, 220, 420, 431}, {0, 0, 1600, 1000}, desk, 0, {{1078, 220, 522, 459}}, {658, 220, 420, 431}},
+        {"larger than the desktop: at its top left corner",
+         {50, 50, 2000, 1100}, {500, 100, 400, 300}, desk, 0, {}, {0, 0, 2000, 1100}},
     };
     for (const Case& c : cases) {
-        const SDL_Rect got = PlaceSideWindow(c.wanted, c.main, c.desktop);
-        EXPECT_TRUE(SDL_RectEquals(&got, &c.expected))
-            << c.what << ": got " << got.x << "," << got.y << " " << got.w << "x" << got.h;
+        const SDL_Rect got = PlaceSideWindow(c.wanted, SideWindowRoom{c.desktop, c.main, c.titleBar, c.others});
+        EXPECT_TRUE(SDL_RectEquals(&got, &c.expected)) << c.what << ": got " << Show(got);
+    }
+}
+
+// The how-to window and the about dialog as the game opens them, both at once, on
+// desktops of several sizes, at scales 1 and 2 and in full screen, with a window
+// manager's frame and without one: each wholly on the desktop, never over the main
+// window's title bar, never over each other, and clear of the main window where the
+// desktop has room beside it.
+TEST(SidePlace, TheHowToWindowAndTheAboutDialogNeverHideEachOtherNorTheCloseButton) {
+    struct Frame {
+        int top, left, bottom, right;
+    };
+    struct Case {
+        int width, height, scale;
+        bool fullScreen;
+        Frame frame;
+    };
+    const Frame openbox{22, 1, 5, 1}, thick{30, 4, 4, 4}, none{0, 0, 0, 0};
+    std::vector<Case> cases;
+    for (auto [w, h] : {std::pair{1600, 1000}, {1920, 1200}, {1920, 1080}, {1366, 768}, {1024, 600}, {2560, 1440}})
+        for (int scale : {1, 2})
+            for (bool full : {false, true})
+                for (Frame f : {openbox, thick, none})
+                    if (440 * scale <= w && 280 * scale <= h) cases.push_back({w, h, scale, full, f});
+
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " at scale " +
+                                 std::to_string(c.scale) + (c.fullScreen ? ", full screen" : "") + ", frame " +
+                                 std::to_string(c.frame.top) + "/" + std::to_string(c.frame.left);
+        const DisplayGeometry g{c.scale, {0, 0, c.width, c.height}};
+        veldane::testing::TestGame t;
+        t.app().SetDesktop(g.Desktop());
+        FieldScreen& field = *t.game().Field();
+        field.CentreOnDesktop();
+        const ui::Screen& howTo = t.game().ShowHowTo();
+        const ui::Screen& about = t.game().ShowAbout();
+
+        const Frame& f = c.frame;
+        auto framed = [&](const ui::Screen& s) {
+            return SDL_Rect{g.usable.x + g.Pixels(s.Left()), g.usable.y + g.Pixels(s.Top()),
+                            g.Pixels(s.Width()) + f.left + f.right, g.Pixels(s.Height()) + f.top + f.bottom};
+        };
+        SideWindowRoom room{g.usable, framed(field), c.fullScreen ? 0 : f.top, {}};
+        if (c.fullScreen) room.mainFrame = g.usable;
+        const SDL_Rect titleBar{room.mainFrame.x, room.mainFrame.y, room.mainFrame.w, room.mainTitleBar};
+        // Whether the desktop has room for a side window beside the main window.
+        const bool roomBeside = !c.fullScreen && (room.mainFrame.x >= framed(howTo).w ||
+                                                  c.width - room.mainFrame.x - room.mainFrame.w >= framed(howTo).w);
+
+        const SDL_Rect h = PlaceSideWindow(framed(howTo), room);
+        room.others.push_back(h);
+        const SDL_Rect a = PlaceSideWindow(framed(about), room);
+        for (const auto& [name, r] : {std::pair{"how-to", h}, {"about", a}}) {
+            EXPECT_TRUE(Inside(r, g.usable)) << what << ": the " << name << " window at " << Show(r);
+            EXPECT_FALSE(Overlap(r, titleBar)) << what << ": the " << name << " window over the title bar";
+        }
+        EXPECT_FALSE(Overlap(h, a)) << what << ": how-to " << Show(h) << ", about " << Show(a);
+        if (roomBeside) EXPECT_FALSE(Overlap(h, room.mainFrame)) << what << ": how-to at " << Show(h);
     }
 }
 

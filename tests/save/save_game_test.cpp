@@ -50,6 +50,20 @@ std::string SaveOfAnEarlierRun(MemoryStore& store) {
     return *store.text;
 }
 
+// The field's side panel shows these values.
+void ExpectPanel(const FieldScreen& f, const std::string& hp, const std::string& mp, const std::string& gil,
+                 const std::string& weapon, const std::string& armour) {
+    EXPECT_EQ(f.lblHP.Text(), hp);
+    EXPECT_EQ(f.lblMP.Text(), mp);
+    EXPECT_EQ(f.lblMoney.Text(), gil);
+    EXPECT_EQ(f.lblWeapon.Text(), weapon);
+    EXPECT_EQ(f.lblArmor.Text(), armour);
+}
+// The panel of PlaySome's game.
+void ExpectPanelOfPlaySome(const FieldScreen& f, int32_t hp) {
+    ExpectPanel(f, std::to_string(hp), "7", "777", "ミスリルソード", "ミスリルアーマー");
+}
+
 std::string FreshDescription() {
     SavingGame plain(nullptr);
     plain.Start();
@@ -86,11 +100,7 @@ TEST(SaveGame, AClosedGameContinuesWhereItWas) {
     EXPECT_EQ(Describe(second.game()), before);
     FieldScreen& f = *second.game().Field();
     const GameState& s = second.state();
-    EXPECT_EQ(f.lblHP.Text(), std::to_string(s.HP));
-    EXPECT_EQ(f.lblMP.Text(), "7");
-    EXPECT_EQ(f.lblMoney.Text(), "777");
-    EXPECT_EQ(f.lblWeapon.Text(), "ミスリルソード");
-    EXPECT_EQ(f.lblArmor.Text(), "ミスリルアーマー");
+    ExpectPanelOfPlaySome(f, s.HP);
     EXPECT_EQ(f.lblStatus.Text(), "今、冒険が再び始まろうとしていた ...");
     EXPECT_EQ(second.sound().playing, "sound\\dungeon");
     EXPECT_TRUE(second.boxes().Asked().size() == 1 && second.boxes().Asked()[0].title == "冒険の記録");
@@ -100,6 +110,62 @@ TEST(SaveGame, AClosedGameContinuesWhereItWas) {
     plain.state() = s;
     plain.game().Field()->DrawView();
     EXPECT_EQ(f.Canvas().Pixels(), plain.game().Field()->Canvas().Pixels());
+}
+
+// Behind the question the saved game shows as the player left it: its panel, its place
+// and view, and no greeting yet. はい greets the continued game; いいえ shows the new game
+// with its own greeting.
+TEST(SaveGame, BehindTheQuestionTheSavedGameShowsAsItWasLeft) {
+    // The view as the field draws it for a game state.
+    auto viewOf = [](const GameState& state) {
+        SavingGame plain(nullptr);
+        plain.Start();
+        plain.state() = state;
+        plain.game().Field()->DrawView();
+        return plain.game().Field()->Canvas().Pixels();
+    };
+    for (int answer : {ui::kOk, ui::kCancel}) {
+        SCOPED_TRACE(answer == ui::kOk ? "はい" : "いいえ");
+        MemoryStore store;
+        std::string before;
+        GameState left;
+        {
+            SavingGame first(&store);
+            first.Start();
+            PlaySome(first);
+            first.Press(keys::kDown);
+            before = Describe(first.game());
+            left = first.state();
+            first.Close();
+        }
+        SavingGame second(&store);
+        bool asked = false;
+        // The box is asked while the game starts: the field is the box's owner.
+        second.boxes().Answer(answer, kContinue, [&](const ui::BoxRequest& box) {
+            asked = true;
+            const auto* f = dynamic_cast<const FieldScreen*>(box.owner);
+            ASSERT_NE(f, nullptr);
+            ExpectPanelOfPlaySome(*f, left.HP);
+            EXPECT_EQ(f->lblStatus.Text(), "") << "no greeting before the answer";
+            EXPECT_EQ(f->Canvas().Pixels(), viewOf(left)) << "his place and view as he left them";
+        });
+        second.Start();
+        ASSERT_TRUE(asked);
+        const FieldScreen& f = *second.game().Field();
+        if (answer == ui::kOk) {
+            EXPECT_EQ(Describe(second.game()), before);
+            EXPECT_EQ(f.lblStatus.Text(), "今、冒険が再び始まろうとしていた ...");
+        } else {
+            EXPECT_EQ(Describe(second.game()), FreshDescription());
+            EXPECT_EQ(f.lblStatus.Text(), "今、新たな冒険が始まろうとしていた ...");
+            ExpectPanel(f, "10", "0", "50", "ナイフ", "皮の服");
+            EXPECT_EQ(second.sound().playing, "sound\\machi");
+        }
+        EXPECT_EQ(f.Canvas().Pixels(), viewOf(second.state()));
+        // The greeting goes after its three seconds, as a new game's does.
+        second.Advance(3000);
+        EXPECT_EQ(f.lblStatus.Text(), "");
+    }
 }
 
 TEST(SaveGame, InTheTownTheTownMusicPlays) {

@@ -205,8 +205,20 @@ TEST(SideWindows, TheFieldsMenuOpensFromTheKeyboard) {
     TestGame t;
     FieldScreen& field = *t.game().Field();
     ASSERT_EQ(field.Menu().size(), 2u);
-    EXPECT_EQ(field.Menu()[0].keyCaption, "遊び方(H) F1");
-    EXPECT_EQ(field.Menu()[1].keyCaption, "バージョン情報(A) F2");
+    // Japanese names each entry's access key in brackets after it, nothing underlined.
+    struct Shown {
+        const char* caption;
+        const char* withKeys;
+        int key;
+    };
+    const Shown shown[] = {{"遊び方", "遊び方(H) F1", 'H'}, {"バージョン情報", "バージョン情報(A) F2", 'A'}};
+    for (size_t i = 0; i < 2; ++i) {
+        const ui::AccessCaption keyed = ui::ParseAccessCaption(field.Menu()[i].KeyCaption());
+        EXPECT_EQ(field.Menu()[i].caption, shown[i].caption);
+        EXPECT_EQ(keyed.shown, shown[i].withKeys);
+        EXPECT_EQ(keyed.underline, std::string::npos);
+        EXPECT_EQ(field.Menu()[i].accessKey, shown[i].key);
+    }
 
     t.Press(keys::kF2);
     EXPECT_NE(t.game().About(), nullptr);

@@ -18,8 +18,9 @@ void ManualClock::Advance(App& app, int64_t ms) {
     now_ = target;
 }
 
-void ScriptedDialogs::Answer(int answer, std::string expectedText) {
-    script_.push_back({answer, std::move(expectedText)});
+void ScriptedDialogs::Answer(int answer, std::string expectedText,
+                             std::function<void(const BoxRequest&)> whileUp) {
+    script_.push_back({answer, std::move(expectedText), std::move(whileUp)});
 }
 
 int ScriptedDialogs::Ask(const BoxRequest& request) {
@@ -30,6 +31,7 @@ int ScriptedDialogs::Ask(const BoxRequest& request) {
     if (!next.expected.empty() && next.expected != request.text)
         throw std::logic_error("message box \"" + request.text + "\" where \"" + next.expected +
                                "\" was expected");
+    if (next.whileUp) next.whileUp(request);
     return next.answer;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,9 @@ private:
 // std::logic_error naming the box's text.
 class ScriptedDialogs : public Dialogs {
 public:
-    // expectedText, when not empty, must equal the box's text.
-    void Answer(int answer, std::string expectedText = {});
+    // expectedText, when not empty, must equal the box's text. whileUp, when given, runs
+    // while the box is up, before it is answered: what the player sees behind it.
+    void Answer(int answer, std::string expectedText = {}, std::function<void(const BoxRequest&)> whileUp = {});
     int Ask(const BoxRequest& request) override;
     const std::vector<BoxRequest>& Asked() const { return asked_; }
     size_t Left() const { return script_.size(); }
@@ -41,6 +43,7 @@ private:
     struct Scripted {
         int answer;
         std::string expected;
+        std::function<void(const BoxRequest&)> whileUp;
     };
     std::deque<Scripted> script_;
     std::vector<BoxRequest> asked_;

@@ -202,7 +202,7 @@ void ScreenRenderer::DrawChildren(const ui::Container& container, const ui::Scre
             case ui::WidgetKind::Button: {
                 const auto& b = static_cast<const ui::Button&>(*w);
                 const SDL_Rect r = PlaceOf(b, screen);
-                if (PushClip(r)) DrawButton(r, b.ShownCaption(), screen.FocusedButton() == &b, b.IsDefault());
+                if (PushClip(r)) DrawButton(r, b.Caption(), screen.FocusedButton() == &b, b.IsDefault());
                 PopClip();
                 break;
             }
@@ -306,7 +306,7 @@ void ScreenRenderer::DrawButton(const SDL_Rect& r, const std::string& caption, b
     Ring({edge.x + s, edge.y + s, edge.w - 2 * s, edge.h - 2 * s}, chrome::kLight, chrome::kShadow, s);
     const int lineSkip = LineSkip(chrome::kButtonFont);
     const SDL_Rect text{r.x + 2 * s, r.y + (r.h - lineSkip) / 2, r.w - 4 * s, lineSkip};
-    DrawText(caption, chrome::kButtonFont, ui::colours::kBlack, text, ui::Align::Centre);
+    DrawAccessText(ui::ParseAccessCaption(caption), chrome::kButtonFont, ui::colours::kBlack, text);
     if (focused) {
         // The dotted focus rectangle, four pixels in.
         const SDL_Rect f{r.x + 4 * s, r.y + 4 * s, r.w - 8 * s, r.h - 8 * s};
@@ -326,8 +326,9 @@ void ScreenRenderer::DrawButton(const SDL_Rect& r, const std::string& caption, b
 
 namespace {
 // While the menu bar has the keyboard every entry shows its access key and accelerator.
-const std::string& ShownCaption(const ui::Screen& screen, const ui::MenuEntry& e) {
-    return screen.MenuHighlight() ? e.KeyCaption() : e.caption;
+ui::AccessCaption ShownCaption(const ui::Screen& screen, const ui::MenuEntry& e) {
+    if (!screen.MenuHighlight()) return ui::AccessCaption{e.caption, e.caption};
+    return ui::ParseAccessCaption(e.KeyCaption());
 }
 }  // namespace
 
@@ -336,7 +337,7 @@ std::vector<SDL_Rect> ScreenRenderer::MenuEntryPlaces(const ui::Screen& screen) 
     const int pad = 7 * scale_;
     int x = 2 * scale_;
     for (const ui::MenuEntry& e : screen.Menu()) {
-        const int w = TextWidth(ShownCaption(screen, e), chrome::kMenuFont) + 2 * pad;
+        const int w = TextWidth(ShownCaption(screen, e).shown, chrome::kMenuFont) + 2 * pad;
         places.push_back({x, 0, w, (kMenuBarPixels - 2) * scale_});
         x += w;
     }
@@ -358,8 +359,8 @@ void ScreenRenderer::DrawMenuBar(const ui::Screen& screen) {
         const bool selected = screen.MenuHighlight() == i;
         if (selected) Fill({p.x, p.y + scale_, p.w, p.h - scale_}, chrome::kCaption);
         const SDL_Rect text{p.x, p.y + (p.h - lineSkip) / 2, p.w, lineSkip};
-        DrawText(ShownCaption(screen, screen.Menu()[i]), chrome::kMenuFont,
-                 selected ? chrome::kHighlight : ui::colours::kBlack, text, ui::Align::Centre);
+        DrawAccessText(ShownCaption(screen, screen.Menu()[i]), chrome::kMenuFont,
+                       selected ? chrome::kHighlight : ui::colours::kBlack, text);
     }
 }
 
@@ -417,6 +418,21 @@ const ScreenRenderer::TextBlock& ScreenRenderer::Text(std::string_view text, con
     }
     it->second.lastUsed = frame_;
     return it->second;
+}
+
+void ScreenRenderer::DrawAccessText(const ui::AccessCaption& caption, const ui::Font& font, ui::Rgb colour,
+                                    const SDL_Rect& box) {
+    DrawText(caption.shown, font, colour, box, ui::Align::Centre);
+    if (caption.underline >= caption.shown.size() || box.w <= 0) return;
+    // One line, centred as DrawText centres it: the underline runs under the marked
+    // letter, one pixel of the display scale thick, one below the letters' baseline.
+    TTF_Font* f = fonts_.Get(font, scale_);
+    const int lineWidth = TextWidth(caption.shown, font);
+    const int before = TextWidth(std::string_view(caption.shown).substr(0, caption.underline), font);
+    const int letter = TextWidth(std::string_view(caption.shown).substr(caption.underline, 1), font);
+    const int baseline = TTF_FontAscent(f) - fonts_.TrimOf(f).top;
+    // It may lie just below the box of the line's letters: only the caller's clip holds it.
+    Fill(SDL_Rect{box.x + (box.w - lineWidth) / 2 + before, box.y + baseline + scale_, letter, scale_}, colour);
 }
 
 void ScreenRenderer::DrawText(std::string_view text, const ui::Font& font, ui::Rgb colour, const SDL_Rect& box,

@@ -71,7 +71,11 @@ public:
     void Fill(const SDL_Rect& r, ui::Rgb c);
     // A ring `thickness` pixels wide just inside r.
     void Ring(const SDL_Rect& r, ui::Rgb topLeft, ui::Rgb bottomRight, int thickness);
+    // A push button; its caption may mark an access key with '&' (see ui::AccessCaption).
     void DrawButton(const SDL_Rect& r, const std::string& caption, bool focused, bool isDefault);
+    // A one-line caption centred in the box, its access letter underlined where its
+    // language marks it so (see ui::AccessCaption).
+    void DrawAccessText(const ui::AccessCaption& caption, const ui::Font& font, ui::Rgb colour, const SDL_Rect& box);
     // Text wrapped at the box's width, from its top, aligned, clipped to it.
     void DrawText(std::string_view text, const ui::Font& font, ui::Rgb colour, const SDL_Rect& box, ui::Align align);
     std::vector<std::string> Wrap(std::string_view text, const ui::Font& font, int width);

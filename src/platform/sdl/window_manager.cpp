@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/sdl/x11_windows.h"
@@ -87,27 +88,64 @@ std::unique_ptr<WindowManager::Window> WindowManager::CreateAt(const std::string
     return w;
 }
 
-SDL_Rect PlaceSideWindow(const SDL_Rect& wanted, const SDL_Rect& mainFrame, const SDL_Rect& desktop) {
-    auto inside = [&](const SDL_Rect& r) {
-        return r.x >= desktop.x && r.y >= desktop.y && r.x + r.w <= desktop.x + desktop.w &&
-               r.y + r.h <= desktop.y + desktop.h;
+SDL_Rect PlaceSideWindow(const SDL_Rect& wanted, const SideWindowRoom& room) {
+    const SDL_Rect& desk = room.desktop;
+    const SDL_Rect& main = room.mainFrame;
+    const int w = wanted.w, h = wanted.h;
+    // Onto the desktop (from its top left corner where the window is larger).
+    auto onDesktop = [&](int x, int y) {
+        x = std::max(desk.x, std::min(x, desk.x + desk.w - w));
+        y = std::max(desk.y, std::min(y, desk.y + desk.h - h));
+        return SDL_Rect{x, y, w, h};
     };
-    auto clear = [&](const SDL_Rect& r) { return !SDL_HasIntersection(&r, &mainFrame); };
-    if (inside(wanted) && clear(wanted)) return wanted;
-    auto clampTo = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
-    SDL_Rect r = wanted;
-    r.y = clampTo(mainFrame.y, desktop.y, desktop.y + desktop.h - r.h);
-    // Beside the main window: right of it, else left of it.
-    r.x = mainFrame.x + mainFrame.w;
-    if (inside(r) && clear(r)) return r;
-    r.x = mainFrame.x - r.w;
-    if (inside(r) && clear(r)) return r;
-    // No room beside it: where the screen wanted it, moved onto the desktop, over the main
-    // window (it stays above it).
-    r = wanted;
-    r.x = clampTo(r.x, desktop.x, desktop.x + desktop.w - r.w);
-    r.y = clampTo(r.y, desktop.y, desktop.y + desktop.h - r.h);
-    return r;
+    const SDL_Rect titleBar{main.x, main.y, main.w, room.mainTitleBar};
+    auto overlaps = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+               b.y < a.y + a.h;
+    };
+    auto clearOfOthers = [&](const SDL_Rect& r) {
+        return std::none_of(room.others.begin(), room.others.end(), [&](const SDL_Rect& o) { return overlaps(r, o); });
+    };
+    // How good a place is: 0 clear of everything, 1 over the main window only, 2 over
+    // another side window too, 3 over the main window's title bar.
+    auto rank = [&](const SDL_Rect& r) {
+        if (overlaps(r, titleBar)) return 3;
+        if (!clearOfOthers(r)) return 2;
+        return overlaps(r, main) ? 1 : 0;
+    };
+
+    std::vector<SDL_Rect> places{onDesktop(wanted.x, wanted.y), onDesktop(main.x + main.w, main.y),
+                                 onDesktop(main.x - w, main.y)};
+    // Every place whose edges meet an edge of the desktop, the main window (its title bar
+    // included) or another side window, nearest to the wanted place first.
+    std::vector<int> xs{wanted.x, desk.x, desk.x + desk.w - w, main.x, main.x + main.w, main.x - w,
+                        main.x + main.w - w};
+    std::vector<int> ys{wanted.y,           desk.y, desk.y + desk.h - h, main.y, main.y + room.mainTitleBar,
+                        main.y + main.h,    main.y - h};
+    for (const SDL_Rect& o : room.others) {
+        xs.insert(xs.end(), {o.x, o.x + o.w, o.x - w, o.x + o.w - w});
+        ys.insert(ys.end(), {o.y, o.y + o.h, o.y - h, o.y + o.h - h});
+    }
+    std::vector<SDL_Rect> grid;
+    for (int x : xs)
+        for (int y : ys) grid.push_back(onDesktop(x, y));
+    auto distance = [&](const SDL_Rect& r) { return std::abs(r.x - wanted.x) + std::abs(r.y - wanted.y); };
+    std::stable_sort(grid.begin(), grid.end(),
+                     [&](const SDL_Rect& a, const SDL_Rect& b) { return distance(a) < distance(b); });
+    places.insert(places.end(), grid.begin(), grid.end());
+    // Beside the main window only where that is clear of everything; else the nearest.
+    for (const SDL_Rect& r : places)
+        if (rank(r) == 0) return r;
+    SDL_Rect best = grid.front();
+    int bestRank = rank(best);
+    for (const SDL_Rect& r : grid) {
+        const int k = rank(r);
+        if (k < bestRank) {
+            best = r;
+            bestRank = k;
+        }
+    }
+    return best;
 }
 
 std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen, bool isMain) {
@@ -117,19 +155,17 @@ std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen,
     int x = placed ? geometry_.usable.x + geometry_.Pixels(screen.Left()) : int(SDL_WINDOWPOS_UNDEFINED);
     int y = placed ? geometry_.usable.y + geometry_.Pixels(screen.Top()) : int(SDL_WINDOWPOS_UNDEFINED);
     const bool side = !isMain && main_;
+    SideWindowRoom room;
+    SDL_Rect wanted{x, y, width, height};
     if (side) {
-        // A side window is wholly on the desktop and clear of the main window where there
-        // is room, its frame counted; the frame is the main window's, as the window manager
-        // decorates both alike.
-        int top = 0, left = 0, bottom = 0, right = 0;
-        SDL_GetWindowBordersSize(main_->window, &top, &left, &bottom, &right);
-        int mx = 0, my = 0, mw = 0, mh = 0;
-        SDL_GetWindowPosition(main_->window, &mx, &my);
-        SDL_GetWindowSize(main_->window, &mw, &mh);
-        const SDL_Rect mainFrame{mx - left, my - top, mw + left + right, mh + top + bottom};
-        const SDL_Rect wanted{placed ? x : mainFrame.x + mainFrame.w, placed ? y : mainFrame.y,
-                              width + left + right, height + top + bottom};
-        const SDL_Rect at = PlaceSideWindow(wanted, mainFrame, geometry_.usable);
+        // A side window is wholly on the desktop, clear of the main window's title bar and
+        // where there is room clear of the main window and of the other side windows, its
+        // frame counted: the main window's, as the window manager decorates both alike (in
+        // full screen, the last frame seen).
+        room = Room();
+        wanted = SDL_Rect{placed ? x : room.mainFrame.x + room.mainFrame.w, placed ? y : room.mainFrame.y,
+                          width + frame_[1] + frame_[3], height + frame_[0] + frame_[2]};
+        const SDL_Rect at = PlaceSideWindow(wanted, room);
         // A new window's place is where its frame goes (the window manager puts the inside
         // below and right of it); with no window manager there is no frame.
         x = at.x;
@@ -143,6 +179,18 @@ std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen,
     else if (isMain && fullScreen_) flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto w = CreateAt(screen.Caption(), width, height, x, y, flags);
     if (!w) return nullptr;
+    if (side && frame_[0] + frame_[1] + frame_[2] + frame_[3] == 0) {
+        // No frame seen yet (the game started in full screen): the window manager says
+        // which frame it will give the window, and the place is chosen again with it.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (AskFrame(w->window, top, left, bottom, right) && top + left + bottom + right > 0) {
+            frame_[0] = top, frame_[1] = left, frame_[2] = bottom, frame_[3] = right;
+            wanted.w = width + left + right;
+            wanted.h = height + top + bottom;
+            const SDL_Rect at = PlaceSideWindow(wanted, room);
+            SDL_SetWindowPosition(w->window, at.x, at.y);
+        }
+    }
     w->isMain = isMain;
     w->screen = &screen;
     w->width = screen.Width();
@@ -157,6 +205,36 @@ std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen,
         SDL_ShowWindow(w->window);
     }
     return w;
+}
+
+SDL_Rect WindowManager::FrameOf(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    if (top + left + bottom + right > 0) frame_[0] = top, frame_[1] = left, frame_[2] = bottom, frame_[3] = right;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    return SDL_Rect{x - left, y - top, w + left + right, h + top + bottom};
+}
+
+SideWindowRoom WindowManager::Room() {
+    SideWindowRoom room;
+    room.desktop = geometry_.usable;
+    if (main_) {
+        room.mainFrame = FrameOf(main_->window);
+        // The title bar is the frame's top: none in full screen.
+        int top = 0;
+        SDL_GetWindowBordersSize(main_->window, &top, nullptr, nullptr, nullptr);
+        room.mainTitleBar = fullScreen_ ? 0 : top;
+        if (fullScreen_) {
+            // The main window covers its display, which may be larger than the usable desktop.
+            SDL_Rect display{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(main_->window)), &display) == 0)
+                room.mainFrame = display;
+        }
+    }
+    for (const auto& side : sides_) room.others.push_back(FrameOf(side->window));
+    return room;
 }
 
 void WindowManager::Apply(Window& w, ui::Screen& screen) {

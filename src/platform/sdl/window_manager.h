@@ -62,11 +62,27 @@ bool HeadlessDriverAllowed(const std::string& driver, const char* requested, boo
 // WAYLAND_DISPLAY is set, or the default Wayland socket lies in XDG_RUNTIME_DIR.
 bool DisplayMayExist(const std::function<const char*(const char*)>& lookup);
 
-// Where a side window goes, every rectangle with its frame: where its screen wanted it
-// (wanted) if that lies wholly on the desktop and clear of the main window (mainFrame);
-// else beside the main window, right of it or else left of it, as high as the main window
-// where the desktop allows; else over the main window, moved onto the desktop.
-SDL_Rect PlaceSideWindow(const SDL_Rect& wanted, const SDL_Rect& mainFrame, const SDL_Rect& desktop);
+// What a side window's place is chosen among, every rectangle with its window frame.
+struct SideWindowRoom {
+    SDL_Rect desktop{0, 0, 0, 0};    // the usable desktop
+    SDL_Rect mainFrame{0, 0, 0, 0};  // the main window (in full screen: the display it covers)
+    // Rows of the main window's title bar, at the top of mainFrame, with its close button;
+    // 0 where it has none (full screen, no window manager).
+    int mainTitleBar = 0;
+    std::vector<SDL_Rect> others;  // the side windows already open
+};
+
+// Where a side window goes (wanted: where its screen wanted it, with its frame). Always
+// wholly on the desktop (a window larger than the desktop at its top left corner), and
+// never over the main window's title bar, where its close button is, when there is any
+// room below or beside it. Of the places that are, the first that overlaps neither the
+// main window nor another side window; else the first that overlaps no other side
+// window; else the first at all. Places are tried in this order: where the screen wanted
+// it, right of the main window, left of it (both as high as the main window), then every
+// place along the edges of the desktop, the main window and the other side windows,
+// nearest to the wanted place first (only these when nothing clear of the main window is
+// left, as in full screen).
+SDL_Rect PlaceSideWindow(const SDL_Rect& wanted, const SideWindowRoom& room);
 
 class WindowManager {
 public:
@@ -149,6 +165,10 @@ private:
                                      Uint32 flags = 0);
     std::unique_ptr<Window> Create(ui::Screen& screen, bool isMain);
     void Apply(Window& w, ui::Screen& screen);
+    // A window's place with its frame, noting the frame when it has one.
+    SDL_Rect FrameOf(SDL_Window* window);
+    // Where side windows may go: the desktop, the main window, the side windows open.
+    SideWindowRoom Room();
     // Moves a window to the place of its screen (w.left, w.top).
     void Place(Window& w);
     // Makes a full-screen window cover its display where no window manager does it.
@@ -164,6 +184,9 @@ private:
     std::vector<std::unique_ptr<Window>> sides_;
     std::function<void()> firstPresent_;
     bool fullScreen_ = false;
+    // The window manager's frame around a window (top, left, bottom, right) as last seen on
+    // a window that has one: in full screen the main window has none, yet side windows do.
+    int frame_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace veldane::platform

@@ -85,6 +85,39 @@ bool PlaceWithoutWindowManager(SDL_Window* window, const SDL_Rect& place) {
     return true;
 }
 
+bool AskFrame(SDL_Window* window, int& top, int& left, int& bottom, int& right) {
+    const X11Window x = X11Of(window);
+    if (!x.display || !WindowManagerRuns(window)) return false;
+    Display* d = x.display;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = x.window;
+    request.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(d, False);
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    for (int tries = 0; tries < 20; ++tries) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status =
+            XGetWindowProperty(d, x.window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data);
+        const bool got = status == Success && type == XA_CARDINAL && format == 32 && count == 4;
+        if (got) {
+            // left, right, top, bottom; format 32 comes as longs.
+            const long* v = reinterpret_cast<const long*>(data);
+            left = static_cast<int>(v[0]), right = static_cast<int>(v[1]);
+            top = static_cast<int>(v[2]), bottom = static_cast<int>(v[3]);
+        }
+        if (data) XFree(data);
+        if (got) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
 void GiveKeyboard(SDL_Window* window) {
     if (!window) return;
     if (!X11Of(window).display) {

@@ -29,6 +29,11 @@ bool WindowManagerRuns(SDL_Window* any);
 // the display here (and put back when it leaves full screen).
 bool PlaceWithoutWindowManager(SDL_Window* window, const SDL_Rect& place);
 
+// Asks the window manager which frame it will put around a window not yet shown (EWMH's
+// _NET_REQUEST_FRAME_EXTENTS) and waits up to 200 ms for the answer. False under other
+// drivers, with no window manager, or when it does not answer.
+bool AskFrame(SDL_Window* window, int& top, int& left, int& bottom, int& right);
+
 // Gives the keyboard to a shown window. With a window manager the window is activated the
 // way the manager expects (raising it; side windows of the main window stay above it);
 // without one, raising would not move the focus, so it is set directly.
