@@ -86,6 +86,7 @@ void SaveKeeper::Begin() {
         } else if (game_.App().MsgBox(game_.Tr("前回の冒険の続きから始めますか？"), game_.Tr(kTitle), ui::BoxButtons::YesNo) == ui::kOk) {
             s = std::move(saved);
             adventure_ = result.contents.adventure;
+            unapplied_ = result.contents.unapplied;
             FieldValues& v = game_.fieldValues;
             v.KeyHeld = result.contents.field.keyHeld;
             v.SakeCarried = result.contents.field.sakeCarried;
@@ -116,7 +117,7 @@ bool SaveKeeper::FieldActive() const {
 std::string SaveKeeper::TextOfField() const {
     const FieldValues& v = game_.fieldValues;
     const SavedFieldValues field{v.KeyHeld != 0, v.SakeCarried != 0, v.DrunkardThanked != 0, v.MonsterNo};
-    return WriteSave(game_.State(), field, shipped_, adventure_);
+    return WriteSave(game_.State(), field, shipped_, adventure_, unapplied_);
 }
 
 void SaveKeeper::FieldHandsOver() {
