@@ -67,11 +67,12 @@ std::string RunSaveInput(const uint8_t* data, size_t size) {
             if (TileCodeOf(std::string_view(&c, 1)) < 0 || TileCodeOf(std::string_view(&c, 1)) >= kTileKinds)
                 return "a map cell with no picture";
     // Written back and read again, it is the same game.
-    const std::string again = WriteSave(s, r.contents.field, fresh.MapLines, r.contents.adventure);
+    const std::string again = WriteSave(s, r.contents.field, fresh.MapLines, r.contents.adventure, r.contents.unapplied);
     GameState t = fresh;
     const SaveReadResult r2 = ReadSave(again, t);
     if (!r2.ok) return "a save written from an accepted one is refused: " + r2.error;
-    if (WriteSave(t, r2.contents.field, fresh.MapLines, r2.contents.adventure) != again)
+    if (r2.contents.unapplied.size() > r.contents.unapplied.size()) return "a written save applies fewer map changes than it was read with";
+    if (WriteSave(t, r2.contents.field, fresh.MapLines, r2.contents.adventure, r2.contents.unapplied) != again)
         return "an accepted save does not write back the same";
     return {};
 }

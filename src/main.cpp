@@ -1,5 +1,6 @@
 // VELDANE: starts the platform, loads the pictures and runs one game.
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/map.h"
 #include "game/data_dir.h"
 #include "game/game.h"
 #include "game/language_choice.h"
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
             if (std::optional<std::filesystem::path> folder = platform::DefaultSettingsFolder()) {
                 settings.emplace(*folder);
                 remembered = settings->Load();
+            } else {
+                std::fputs("veldane: neither XDG_CONFIG_HOME nor HOME names a folder: the settings will not be kept\n",
+                           stderr);
             }
         }
         if (!remembered.problem.empty()) {
@@ -108,14 +113,15 @@ int main(int argc, char** argv) {
             if (!settings->Save(chosen, notRemembered))
                 std::fprintf(stderr, "veldane: the language cannot be remembered: %s\n", notRemembered.c_str());
         }
+        // The world's map. Without it the game cannot be played (a save continued on it
+        // keeps its map changes for the intact map: core/save_format.h).
+        const std::filesystem::path mapFile = data / "MAP.TXT";
+        std::string mapProblem;
         std::error_code ec;
-        const std::filesystem::file_status map = std::filesystem::status(data / "MAP.TXT", ec);
-        if (map.type() != std::filesystem::file_type::regular)
-            std::fprintf(stderr, "veldane: %s %s: the world will be empty. Rebuild or reinstall the game.\n",
-                         (data / "MAP.TXT").string().c_str(),
-                         map.type() == std::filesystem::file_type::not_found ? "is missing"
-                         : ec ? ("cannot be reached (" + ec.message() + ")").c_str()
-                              : "is not a regular file");
+        const std::filesystem::file_status map = std::filesystem::status(mapFile, ec);
+        if (map.type() == std::filesystem::file_type::not_found) mapProblem = "is missing";
+        else if (ec) mapProblem = "cannot be reached (" + ec.message() + ")";
+        else if (map.type() != std::filesystem::file_type::regular) mapProblem = "is not a regular file";
         ui::Pictures pictures = sdl.LoadPictures(data / "pictures");
         if (platform::SdlSession::QuitRequested()) return 0;
         ui::App app(sdl.Clock(), sdl.Dialogs());
@@ -132,6 +138,21 @@ int main(int argc, char** argv) {
                                  : game.Tr("設定ファイルを読み込めませんでした。このファイルには書き込みません。\n{0}",
                                            settings->Path().string()));
         }
+        if (mapProblem.empty()) {
+            // Read as the game reads it: a file with nothing but line ends is empty too.
+            GameState probe;
+            ReadMapFile(probe, mapFile);
+            const auto& rows = probe.MapLines;
+            if (std::all_of(rows.begin(), rows.end(), [](const std::string& row) { return row.empty(); }))
+                mapProblem = "is empty";
+        }
+        if (!mapProblem.empty()) {
+            std::fprintf(stderr, "veldane: %s %s: the world is empty. Rebuild or reinstall the game.\n",
+                         mapFile.string().c_str(), mapProblem.c_str());
+            game.TellAtStart(game.Tr("ゲームのデータ"),
+                             game.Tr("世界の地図を読み込めないため、このままでは遊べません。ゲームを入れ直してください。\n{0}",
+                                     mapFile.string() + " " + mapProblem));
+        }
         if (!untranslated.empty())
             game.TellAtStart(game.Tr("言語"),
                              game.Tr("選ばれた言語（{0}）の文章を読み込めないため、日本語で始めます。\n{1}", language.asked,
@@ -139,14 +160,27 @@ int main(int argc, char** argv) {
         if (!notRemembered.empty())
             game.TellAtStart(game.Tr("設定"), game.Tr("選んだ言語を次回のために記録できませんでした。\n{0}", notRemembered));
         // A seeded run is a reproducible new game: it neither reads nor writes the save.
+        bool savesKept = true;
         if (!opt.seed) {
             if (std::optional<std::filesystem::path> folder = platform::DefaultSaveFolder()) {
                 saves.emplace(*folder);
                 game.UseSaves(*saves, opt.newGame);
             } else {
                 std::fputs("veldane: neither XDG_DATA_HOME nor HOME names a folder: the game will not save\n", stderr);
+                savesKept = false;
             }
         }
+        // No folder for the player's files: said once, in one box for both kinds.
+        const bool settingsKept = opt.seed || settings.has_value();
+        if (!savesKept && !settingsKept)
+            game.TellAtStart(game.Tr("冒険の記録"),
+                             game.Tr("HOME も XDG_DATA_HOME も XDG_CONFIG_HOME も決まっていないため、今回の冒険も設定も記録しません。"));
+        else if (!savesKept)
+            game.TellAtStart(game.Tr("冒険の記録"),
+                             game.Tr("HOME も XDG_DATA_HOME も決まっていないため、今回の冒険は記録しません。"));
+        else if (!settingsKept)
+            game.TellAtStart(game.Tr("設定"),
+                             game.Tr("HOME も XDG_CONFIG_HOME も決まっていないため、設定は記録しません。"));
         game.Start();
         return sdl.Run(app);
     } catch (const platform::StartupError& e) {

@@ -193,8 +193,12 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
         const int16_t code = TileCodeOf(to);
         if (code < 0 || code >= kTileKinds) Refuse("a map change names no tile");
         std::string& line = s.MapLines[cy];
-        // Where the map has changed since, the map wins.
-        if (CellText(line, cx) != from) continue;
+        // Where the map does not hold what the cell was (a map changed since, or missing),
+        // the map wins for this run, and the change is kept for the next save.
+        if (CellText(line, cx) != from) {
+            out.unapplied.push_back({cx, cy, from, to});
+            continue;
+        }
         if (from.empty()) {
             if (line.size() + 1 == static_cast<size_t>(cx)) line += to;
         } else {
@@ -213,7 +217,7 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
 }  // namespace
 
 std::string WriteSave(const GameState& s, const SavedFieldValues& field, const MapRows& shipped,
-                      std::string_view adventure) {
+                      std::string_view adventure, const std::vector<MapChange>& unapplied) {
     // Keys keep the order below, so a save reads top to bottom like the status screen.
     using ojson = nlohmann::ordered_json;
     ojson doc = ojson::object();
@@ -249,7 +253,7 @@ std::string WriteSave(const GameState& s, const SavedFieldValues& field, const M
                     {"monsterNo", field.monsterNo}};
     const int row = EnemyRow(s);
     doc["enemy"] = {{"row", row}, {"hitPoints", row == 0 ? 0 : s.Enemy.HitPoints}};
-    ojson changes = ojson::array();
+    std::vector<MapChange> all;
     for (int y = 1; y <= kMapSize; ++y) {
         const std::string& now = s.MapLines[y];
         const std::string& was = shipped[y];
@@ -258,9 +262,20 @@ std::string WriteSave(const GameState& s, const SavedFieldValues& field, const M
         for (int x = 1; x <= width; ++x) {
             const std::string before = CellText(was, x);
             if (before.size() == 1 && before[0] == now[x - 1]) continue;
-            changes.push_back({{"x", x}, {"y", y}, {"from", before}, {"to", std::string(1, now[x - 1])}});
+            all.push_back({x, y, before, std::string(1, now[x - 1])});
         }
     }
+    // The changes that did not apply, where this run left the cell alone; all of them in
+    // the map's order (rows, then cells), as a save always lists them.
+    const size_t made = all.size();
+    for (const MapChange& c : unapplied) {
+        const auto at = [&c](const MapChange& m) { return m.x == c.x && m.y == c.y; };
+        if (std::none_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(made), at)) all.push_back(c);
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const MapChange& a, const MapChange& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    ojson changes = ojson::array();
+    for (const MapChange& c : all) changes.push_back({{"x", c.x}, {"y", c.y}, {"from", c.from}, {"to", c.to}});
     doc["mapChanges"] = std::move(changes);
     return doc.dump(1, '\t') + "\n";
 }

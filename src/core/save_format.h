@@ -6,7 +6,9 @@
 // kept encounter roll, the monster met, the quest and key flags) and the map cells that
 // differ from the shipped map. The map itself is not saved: a save names each changed
 // cell with what it was and what it is, and a cell applies again only where the map
-// still holds what it was, so a later version's map still applies.
+// still holds what it was, so a later version's map still applies. A change that does not
+// apply (a run on a missing, empty or different map) is not lost: it is carried, untouched,
+// into every later save and applies again once the map holds what it was.
 //
 // Reading trusts nothing: the text must be our format and version, every value lies in
 // its range, the inventory names real items in an unbroken run, and the hero stands on a
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_state.h"
 
@@ -37,14 +40,26 @@ struct SavedFieldValues {
     int16_t monsterNo = 0;  // monster row of the last dungeon step, 0..25
 };
 
+// A changed cell: at (x, y) the shipped map held from ("" for a cell past the end of its
+// row), and the game made it to.
+struct MapChange {
+    int x = 0, y = 0;
+    std::string from, to;
+    bool operator==(const MapChange&) const = default;
+};
+
 struct SaveContents {
     std::string adventure;  // one id for every save of one game
     SavedFieldValues field;
+    // The save's changes that the map did not let apply, in the save's order.
+    std::vector<MapChange> unapplied;
 };
 
-// The JSON text of a save. shipped is the map as read from the map file.
+// The JSON text of a save. shipped is the map as read from the map file; unapplied are
+// changes read from the last save that did not apply to it, written again as they were
+// (except where the game has changed that cell since).
 std::string WriteSave(const GameState& state, const SavedFieldValues& field, const MapRows& shipped,
-                      std::string_view adventure);
+                      std::string_view adventure, const std::vector<MapChange>& unapplied = {});
 
 struct SaveReadResult {
     bool ok = false;

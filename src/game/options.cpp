@@ -78,6 +78,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (arg == "--lang") {
             if (!takeValue()) return r;
+            // A locale's name as the desktop writes it ("ja_JP.UTF-8"): the game's texts are
+            // UTF-8 anyway, so that encoding is dropped; any other is refused.
+            if (const size_t dot = value.find('.'); dot != std::string::npos) {
+                std::string encoding = value.substr(dot + 1);
+                for (char& c : encoding) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+                if (encoding == "UTF-8" || encoding == "UTF8") value.erase(dot);
+            }
             if (!IsLanguageCode(value)) {
                 r.error = "--lang takes a language code such as ja or en, not \"" + value + "\"";
                 return r;
@@ -110,7 +117,8 @@ std::string Usage() {
            "  --mute            play no sound\n"
            "  --volume V        sound volume from 0 to 100 (default 100)\n"
            "  --lang L          the language of the game's texts: ja (Japanese, the default)\n"
-           "                    or en (English); remembered for the next start in\n"
+           "                    or en (English), also as ja_JP, en_GB or en_GB.UTF-8;\n"
+           "                    remembered for the next start in\n"
            "                    ~/.config/veldane/settings.json (not with --seed)\n"
            "  --quit-after-first-frame\n"
            "                    end as soon as the window is shown (for start-up measurements)\n"

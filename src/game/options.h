@@ -21,8 +21,9 @@ struct Options {
     bool quitAfterFirstFrame = false;
     bool newGame = false;  // start afresh, keeping the last save aside
     // The language of the game's texts asked for: "ja" (the game's own) or a language with
-    // a catalogue, such as "en". None: the one remembered from the last choice, else "ja",
-    // whatever the desktop's locale (see game/language_choice.h).
+    // a catalogue, such as "en"; a country may follow ("ja_JP", from "ja_JP.UTF-8" too).
+    // None: the one remembered from the last choice, else "ja", whatever the desktop's
+    // locale (see game/language_choice.h).
     std::optional<std::string> lang;
 };
 

@@ -89,6 +89,11 @@ void SaveKeeper::Begin() {
             GameState fresh = std::move(s);
             const FieldValues freshValues = game_.fieldValues;
             s = std::move(saved);
+<<<<<<< HEAD
+=======
+            adventure_ = result.contents.adventure;
+            unapplied_ = result.contents.unapplied;
+>>>>>>> data-files
             FieldValues& v = game_.fieldValues;
             v.KeyHeld = result.contents.field.keyHeld;
             v.SakeCarried = result.contents.field.sakeCarried;
@@ -123,7 +128,7 @@ bool SaveKeeper::FieldActive() const {
 std::string SaveKeeper::TextOfField() const {
     const FieldValues& v = game_.fieldValues;
     const SavedFieldValues field{v.KeyHeld != 0, v.SakeCarried != 0, v.DrunkardThanked != 0, v.MonsterNo};
-    return WriteSave(game_.State(), field, shipped_, adventure_);
+    return WriteSave(game_.State(), field, shipped_, adventure_, unapplied_);
 }
 
 void SaveKeeper::FieldHandsOver() {

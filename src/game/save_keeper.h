@@ -53,6 +53,9 @@ private:
     bool setAsideFirst_ = false;   // a save of another adventure goes aside at the first write
     bool toldWriteFailure_ = false;
     MapRows shipped_;
+    // The continued save's map changes that this run's map did not let apply: every save
+    // of this run carries them on.
+    std::vector<MapChange> unapplied_;
     std::string adventure_;
     std::string freshText_;  // the new game as it starts, before any step
     std::optional<std::string> handedOver_;  // the field's state when it handed over

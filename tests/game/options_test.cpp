@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "game/language_choice.h"
 #include "game/options.h"
 
 namespace veldane {
@@ -36,10 +40,31 @@ TEST(Options, LanguageIsTakenAsGiven) {
     EXPECT_EQ(ParseOptions({"--lang", "en"}).options.lang, "en");
     EXPECT_EQ(ParseOptions({"--lang=ja"}).options.lang, "ja");
     EXPECT_EQ(ParseOptions({"--lang", "pt_BR"}).options.lang, "pt_BR");
-    for (const char* bad : {"", "e", "english", "EN", "en-US", "en_us", "../en", "en_US.UTF-8"})
+    for (const char* bad : {"", "e", "english", "EN", "en-US", "en_us", "../en", "en_US.ISO-8859-1", "ja_JP.",
+                            ".UTF-8", "ja_JP.UTF-8.UTF-8", "ja.eucJP"})
         EXPECT_NE(ParseOptions({"--lang", bad}).error, "") << bad;
+    // A locale's name as the desktop writes it: its UTF-8 is the game's own encoding.
+    for (const auto& [given, taken] : std::vector<std::pair<const char*, const char*>>{
+             {"ja_JP.UTF-8", "ja_JP"}, {"en_GB.utf8", "en_GB"}, {"en.UTF-8", "en"}, {"en_US.utf-8", "en_US"}})
+        EXPECT_EQ(ParseOptions({"--lang", given}).options.lang, taken) << given;
     EXPECT_NE(ParseOptions({"--lang"}).error, "");
     EXPECT_NE(Usage().find("--lang"), std::string::npos);
+}
+
+// --lang ja_JP or en_GB: a language the game has, with a country it has no catalogue of,
+// is that language (and so remembered); a country the game has a catalogue of is its own.
+TEST(Options, ALanguageWithItsCountryIsTheGamesLanguage) {
+    const auto installed = [](const std::string& code) { return code == "en" || code == "pt_BR"; };
+    for (const auto& [given, language] : std::vector<std::pair<const char*, const char*>>{
+             {"ja_JP", "ja"}, {"en_GB", "en"}, {"en_US", "en"}, {"pt_BR", "pt_BR"}, {"fr_FR", "fr_FR"}}) {
+        const std::optional<std::string> lang = ParseOptions({"--lang", given}).options.lang;
+        ASSERT_TRUE(lang) << given;
+        const LanguageChoice choice = ChooseLanguage(lang, "", installed);
+        EXPECT_EQ(choice.language, language) << given;
+        EXPECT_TRUE(choice.remember) << given;
+    }
+    // Already the language remembered: nothing new to remember.
+    EXPECT_FALSE(ChooseLanguage(ParseOptions({"--lang", "ja_JP.UTF-8"}).options.lang, "ja", installed).remember);
 }
 
 TEST(Options, AnOnOffOptionGivenAValueIsRefusedByName) {

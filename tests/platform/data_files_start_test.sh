@@ -1,5 +1,6 @@
 #!/bin/sh
-# The program started on spoilt data files of its own, under the dummy drivers:
+# The program started on spoilt or missing data files of its own, or with no folder for the
+# player's files, under the dummy drivers:
 # a copy of the game in a folder of the test's own with its data beside it, one file spoilt
 # at a time. The game must start, say what is wrong in a box (with --quit-after-first-frame
 # each box is shown for a moment and its text written to stderr) and end normally.
@@ -61,6 +62,40 @@ for spoil in table string cut; do
     box_says "$mo" || fail "$spoil: remembered, no box names the spoilt catalogue"
     grep -q '"language": "en"' "$work/config/veldane/settings.json" || fail "$spoil: the remembered language was lost"
 done
+
+# A missing or empty map: the world is empty and the game cannot be played, said in a box.
+for spoil in missing empty; do
+    install_game
+    case $spoil in
+        missing) rm "$work/game/MAP.TXT" ;;
+        empty) : >"$work/game/MAP.TXT" ;;
+    esac
+    run
+    box_says "$work/game/MAP.TXT is $spoil" || fail "no box says the map is $spoil"
+done
+
+# No folder for the player's files: said in a box, once, for the save and the settings
+# together, or for the one that has none.
+install_game
+check_folders() {
+    what=$1
+    shift
+    rm -rf "$work/data" "$work/config"  # no save to ask about, no language remembered
+    env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME "$@" \
+        timeout 60 "$work/game/veldane" --quit-after-first-frame 2>"$work/err" ||
+        fail "$what: the game ended with an error"
+    [ "$(grep -c '^veldane: box ' "$work/err")" -eq 1 ] || fail "$what: not exactly one box"
+}
+check_folders "no folder at all"
+box_says "冒険も設定も記録しません" || fail "no box says neither progress nor settings are kept"
+check_folders "no save folder" XDG_CONFIG_HOME="$work/config"
+box_says "今回の冒険は記録しません" || fail "no box says the progress is not kept"
+check_folders "no settings folder" XDG_DATA_HOME="$work/data"
+box_says "設定は記録しません" || fail "no box says the settings are not kept"
+# A seeded run keeps nothing by its own choice: no box.
+env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME timeout 60 "$work/game/veldane" --quit-after-first-frame \
+    --seed 1 2>"$work/err" || fail "seeded: the game ended with an error"
+grep -q '^veldane: box ' "$work/err" && fail "a seeded run said it keeps nothing"
 
 install_game
 rm -rf "$work/data"

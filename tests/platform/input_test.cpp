@@ -217,5 +217,23 @@ TEST(Keyboard, ALoneAltIsTheMenuKey) {
     }
 }
 
+// SDL lets go of every key held when its window loses the keyboard, and reports the loss
+// after: an Alt let go that way, its focus loss still in the queue, is no lone Alt.
+TEST(Keyboard, AnAltLetGoByAFocusLossIsNoLoneAlt) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    LoneAltDetector alt;
+    EXPECT_EQ(alt.Feed(Down(SDLK_LALT, KMOD_LALT)), 0);
+    SDL_Event lost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_EQ(SDL_PushEvent(&lost), 1) << SDL_GetError();
+    EXPECT_EQ(alt.Feed(Up(SDLK_LALT)), 0) << "the release of a window losing the keyboard";
+    EXPECT_EQ(alt.Feed(lost), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // With nothing of the kind waiting, the same Alt is the menu key.
+    EXPECT_EQ(alt.Feed(Down(SDLK_LALT, KMOD_LALT)), 0);
+    EXPECT_EQ(alt.Feed(Up(SDLK_LALT)), keys::kMenu);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace
 }  // namespace veldane::platform

@@ -14,26 +14,8 @@
 game=$1
 out=${2:-.}
 wm=${3:-none}
-tools="Xvfb xdotool xprop xwininfo"
-[ "$wm" = none ] || tools="$tools $wm"
-for tool in $tools; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
-done
-
-fail() {
-    echo "FAIL ($wm): $*"
-    [ -f "$log" ] && { echo "the game's output:"; cat "$log"; }
-    import -window root "$out/x11_windows_$wm.fail.png" 2>/dev/null
-    exit 1
-}
-
 . "$(dirname "$0")/x_windows.sh"
-work=$(mktemp -d)
-xvfb_pid= wm_pid= game_pid=
-trap 'stop_desktop; rm -rf "$work"' EXIT INT TERM
-
-start_desktop 1600x1000 "$wm" "$out/x11_windows_$wm.xvfb.log"
-unset SDL_AUDIODRIVER SDL_VIDEODRIVER
+begin_x_test x11_windows xprop
 
 # "x y w h" of window $1 with its frame.
 frame_of() {

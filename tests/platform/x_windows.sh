@@ -2,6 +2,32 @@
 # look-ups, the focus, key presses and the game's end; sourced, not run. The look-ups need
 # $game_pid, the game's process id.
 
+# The start of a test named $1 (its logs and screenshots are $out/$1_$wm.*) on an X desktop
+# of its own of 1600x1000 with window manager $wm: skipped (exit 77) unless Xvfb, xdotool,
+# xwininfo, the window manager and the further tools named after $1 are installed. Defines
+# fail() (which prints the game's output, $log, and takes a screenshot), makes $work, a
+# folder removed at the end with the desktop, and starts the desktop for the real drivers.
+begin_x_test() {
+    test_name=$1
+    shift
+    tools="Xvfb xdotool xwininfo $*"
+    [ "$wm" = none ] || tools="$tools $wm"
+    for tool in $tools; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
+    done
+    fail() {
+        echo "FAIL ($wm): $*"
+        [ -f "$log" ] && { echo "the game's output:"; cat "$log"; }
+        import -window root "$out/${test_name}_$wm.fail.png" 2>/dev/null
+        exit 1
+    }
+    work=$(mktemp -d)
+    xvfb_pid= wm_pid= game_pid=
+    trap 'stop_desktop; rm -rf "$work"' EXIT INT TERM
+    start_desktop 1600x1000 "$wm" "$out/${test_name}_$wm.xvfb.log"
+    unset SDL_AUDIODRIVER SDL_VIDEODRIVER
+}
+
 # The id of the window titled exactly $1, if there is one. (Titles are compared here:
 # xdotool's own name search does not match Japanese titles reliably.)
 find_window() {

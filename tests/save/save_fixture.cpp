@@ -60,11 +60,11 @@ std::optional<std::string> MemoryStore::SetAside(std::string_view prefix, std::s
 
 std::filesystem::path ShippedDataFolder() { return VELDANE_ASSET_DIR; }
 
-SavingGame::SavingGame(SaveStore* store, bool freshStart, uint64_t seed)
-    : store_(store), freshStart_(freshStart), seed_(seed) {}
+SavingGame::SavingGame(SaveStore* store, bool freshStart, uint64_t seed, std::filesystem::path data)
+    : store_(store), freshStart_(freshStart), seed_(seed), data_(data.empty() ? ShippedDataFolder() : std::move(data)) {}
 
 void SavingGame::Start() {
-    h_ = std::make_unique<headless::HeadlessGame>(ShippedDataFolder(), seed_, &dialogs_, store_, freshStart_);
+    h_ = std::make_unique<headless::HeadlessGame>(data_, seed_, &dialogs_, store_, freshStart_);
 }
 
 void SavingGame::Close() {

@@ -59,7 +59,8 @@ std::filesystem::path ShippedDataFolder();
 // runs the field's load step and the question whether to continue.
 class SavingGame {
 public:
-    SavingGame(SaveStore* store, bool freshStart = false, uint64_t seed = 12345);
+    // data: the folder of the map the game reads (empty: the shipped data folder).
+    SavingGame(SaveStore* store, bool freshStart = false, uint64_t seed = 12345, std::filesystem::path data = {});
 
     void Start();
     Game& game() { return h_->game(); }
@@ -77,6 +78,7 @@ private:
     SaveStore* store_;
     bool freshStart_;
     uint64_t seed_;
+    std::filesystem::path data_;
     std::unique_ptr<headless::HeadlessGame> h_;
 };
 

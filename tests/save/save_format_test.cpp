@@ -140,6 +140,32 @@ TEST(SaveFormat, ALaterMapWinsWhereItChangedTheCell) {
     EXPECT_EQ(TileAt(later, 13, 68), kFloor);
 }
 
+// A change that does not apply on this run's map is carried into the next save as it was,
+// in the map's order among the changes that did apply; where this run changed that cell
+// itself, its own change is written instead.
+TEST(SaveFormat, ChangesThatDoNotApplyAreCarriedUntouched) {
+    GameState s = FreshGame();
+    Clear(s, 2, 33);
+    Clear(s, 13, 68);
+    Clear(s, 16, 92);
+    const std::string text = WriteSave(s, {}, ShippedMap(), "01");
+    // This run's map has a wall at the first chest and grass at the second.
+    GameState other = FreshGame();
+    other.MapLines[33][1] = '4';
+    other.MapLines[68][12] = 'F';
+    const MapRows otherMap = other.MapLines;
+    const SaveReadResult r = ReadSave(text, other);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.contents.unapplied, (std::vector<MapChange>{{2, 33, "7", "3"}, {13, 68, "7", "3"}}));
+    EXPECT_EQ(TileAt(other, 16, 92), kFloor);
+    EXPECT_EQ(WriteSave(other, {}, otherMap, "01", r.contents.unapplied), text);
+    // The run turns the grass into floor itself: its own change is kept for that cell.
+    other.MapLines[68][12] = '3';
+    const json doc = json::parse(WriteSave(other, {}, otherMap, "01", r.contents.unapplied));
+    EXPECT_EQ(doc.at("mapChanges"), json::parse(R"([{"x":2,"y":33,"from":"7","to":"3"},{"x":13,"y":68,"from":"F","to":"3"},
+                                                     {"x":16,"y":92,"from":"7","to":"3"}])"));
+}
+
 // A good save as JSON, to spoil one value at a time.
 json GoodSave() {
     GameState s = FreshGame();

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "core/map.h"
 #include "game/save_keeper.h"
@@ -165,6 +168,51 @@ TEST(SaveGame, BehindTheQuestionTheSavedGameShowsAsItWasLeft) {
         // The greeting goes after its three seconds, as a new game's does.
         second.Advance(3000);
         EXPECT_EQ(f.lblStatus.Text(), "");
+    }
+}
+
+// A run on a missing, empty or different map cannot apply the save's map changes: they
+// stay in its saves untouched, and back on the shipped map the opened chest is still open.
+TEST(SaveGame, MapChangesSurviveARunOnAMissingEmptyOrDifferentMap) {
+    testing::TempFolder folder;
+    // The shipped map with grass where the opened chest of PlaySome stands, at (2, 33).
+    std::istringstream rows(Slurp(testing::ShippedDataFolder() / "MAP.TXT"));
+    std::string different, row;
+    for (int y = 1; std::getline(rows, row); ++y) {
+        if (y == 33) {
+            ASSERT_EQ(row[1], '7') << "no chest at (2, 33) on the shipped map";
+            row[1] = 'F';
+        }
+        different += row + "\n";
+    }
+    const struct {
+        const char* what;
+        std::optional<std::string> map;
+    } cases[] = {{"missing", std::nullopt}, {"empty", ""}, {"different", different}};
+    for (const auto& c : cases) {
+        MemoryStore store;
+        const std::string earlier = SaveOfAnEarlierRun(store);
+        const fs::path data = folder.Path() / c.what;
+        fs::create_directories(data);
+        if (c.map) std::ofstream(data / "MAP.TXT", std::ios::binary) << *c.map;
+        {
+            SavingGame elsewhere(&store, false, 12345, data);
+            elsewhere.boxes().Answer(ui::kOk, kContinue);
+            elsewhere.Start();
+            ASSERT_NE(TileAt(elsewhere.state(), 2, 33), kFloor) << c.what;
+            elsewhere.state().Gil += 1;  // this run's own progress, kept too
+            const int writes = store.writes;
+            elsewhere.Close();
+            ASSERT_GT(store.writes, writes) << c.what << ": the run wrote no save";
+        }
+        // Its save lists the changes as the earlier one did, untouched.
+        EXPECT_EQ(nlohmann::json::parse(*store.text)["mapChanges"], nlohmann::json::parse(earlier)["mapChanges"])
+            << c.what;
+        SavingGame home(&store);
+        home.boxes().Answer(ui::kOk, kContinue);
+        home.Start();
+        EXPECT_EQ(TileAt(home.state(), 2, 33), kFloor) << c.what << ": the opened chest is closed again";
+        EXPECT_EQ(home.state().Gil, 778) << c.what;
     }
 }
 

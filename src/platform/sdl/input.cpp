@@ -146,6 +146,15 @@ int LoneAltDetector::Feed(const SDL_Event& e) {
         case SDL_KEYUP:
             if (isAlt(e.key.keysym.sym) && armed_) {
                 armed_ = false;
+                // A window losing the keyboard has SDL let go of every key held, before it
+                // reports the loss (so the loss waits in the queue behind this release):
+                // Alt+Tab taken by the window manager, or a window manager moving the focus
+                // while a window goes to or from full screen in the middle of Alt+Enter.
+                // That Alt was not let go by the player.
+                SDL_Event next[16];
+                const int n = SDL_PeepEvents(next, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+                for (int i = 0; i < n; ++i)
+                    if (next[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST) return 0;
                 return keys::kMenu;
             }
             armed_ = false;

@@ -285,6 +285,8 @@ void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
                 else if (w && w->isMain) app.CloseAll();
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 if (WindowManager::Window* w = windows.ById(e.window.windowID)) w->dirty = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+                if (WindowManager::Window* w = windows.ById(e.window.windowID); w && w->isMain) windows.MainMoved();
             }
             break;
         case SDL_QUIT:

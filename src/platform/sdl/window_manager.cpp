@@ -286,25 +286,68 @@ void WindowManager::SetFullScreen(bool on) {
         return;
     }
     Window& w = *main_;
+    const Uint64 now = SDL_GetTicks64();
+    if (on && !windowedPlace_) KeepWindowedPlace();
     if (SDL_SetWindowFullscreen(w.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     fullScreen_ = on;
+    lastFullScreenChange_ = now;
     if (on) {
         CoverDisplay(w);
     } else {
         // Back at the display scale with the size of the screen shown: set always, as SDL
         // restores the size it had only where a window manager does it (not under the dummy
-        // driver, nor under X11 without a window manager). The place comes back by itself
-        // unless the screen chose another one meanwhile (with no window manager, SDL only
-        // remembers it).
+        // driver, nor under X11 without a window manager). The place is the one it last had
+        // at rest out of full screen, unless the screen chose another one meanwhile; set
+        // always too, as SDL's own memory of it is not to be trusted after quick changes.
         const int width = std::max(1, geometry_.Pixels(w.width)), height = std::max(1, geometry_.Pixels(w.height));
         SDL_SetWindowSize(w.window, width, height);
-        SDL_Rect place{0, 0, width, height};
-        SDL_GetWindowPosition(w.window, &place.x, &place.y);
-        PlaceWithoutWindowManager(w.window, place);
-        if (w.moveLater) Place(w);
+        if (w.moveLater) {
+            Place(w);
+        } else if (windowedPlace_) {
+            // SDL moves the frame to the place given less the frame's size as it knows it
+            // now, which is none yet for a window just out of full screen: the frame goes
+            // back where it was whatever SDL thinks its size is.
+            int top = 0, left = 0;
+            SDL_GetWindowBordersSize(w.window, &top, &left, nullptr, nullptr);
+            SDL_SetWindowPosition(w.window, windowedFrame_.x + left, windowedFrame_.y + top);
+            PlaceWithoutWindowManager(w.window, {windowedPlace_->x, windowedPlace_->y, width, height});
+            // A window manager may still put it elsewhere as it finishes leaving full
+            // screen: the next few moves are checked (MainMoved).
+            placeChecks_ = kPlaceChecks;
+        }
         w.resizeLater = w.moveLater = false;
     }
     w.dirty = true;
+}
+
+void WindowManager::KeepWindowedPlace() {
+    SDL_Point at{};
+    SDL_GetWindowPosition(main_->window, &at.x, &at.y);
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(main_->window, &top, &left, nullptr, nullptr);
+    windowedPlace_ = at;
+    windowedFrame_ = SDL_Point{at.x - left, at.y - top};
+}
+
+void WindowManager::MainMoved() {
+    if (!main_ || fullScreen_) return;
+    // Moved while at rest out of full screen (by the player, or to a screen's place): that
+    // is the place to come back to. In a quick series of changes SDL reports the places the
+    // window passes through (late, or before the window manager moved it back), so only a
+    // window at rest tells its place.
+    if (SDL_GetTicks64() - lastFullScreenChange_ >= kFullScreenSettleMs) {
+        placeChecks_ = 0;
+        if (windowedPlace_) KeepWindowedPlace();
+        return;
+    }
+    if (!windowedPlace_ || placeChecks_ == 0) return;
+    SDL_Point at{};
+    SDL_GetWindowPosition(main_->window, &at.x, &at.y);
+    if (at.x == windowedPlace_->x && at.y == windowedPlace_->y) return;
+    --placeChecks_;
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(main_->window, &top, &left, nullptr, nullptr);
+    SDL_SetWindowPosition(main_->window, windowedFrame_.x + left, windowedFrame_.y + top);
 }
 
 void WindowManager::Frame(Window& w, const ui::Screen* screen) {

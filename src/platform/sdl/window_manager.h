@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,9 @@ public:
     void SetFullScreen(bool on);
     void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
     bool FullScreen() const { return fullScreen_; }
+    // The main window was moved (by the window manager, say): just after it left full
+    // screen, a place other than the one it had before is put right.
+    void MainMoved();
 
     // A window not bound to any screen (a message box with nothing to sit on).
     std::unique_ptr<Window> CreateLoose(const std::string& caption, int width, int height);
@@ -171,6 +175,8 @@ private:
     SideWindowRoom Room();
     // Moves a window to the place of its screen (w.left, w.top).
     void Place(Window& w);
+    // Keeps the main window's place and its frame's, to come back to from full screen.
+    void KeepWindowedPlace();
     // Makes a full-screen window cover its display where no window manager does it.
     void CoverDisplay(Window& w);
     // Chooses the painter and the drawing's place for a frame of the screen shown (null:
@@ -184,9 +190,21 @@ private:
     std::vector<std::unique_ptr<Window>> sides_;
     std::function<void()> firstPresent_;
     bool fullScreen_ = false;
+<<<<<<< HEAD
     // The window manager's frame around a window (top, left, bottom, right) as last seen on
     // a window that has one: in full screen the main window has none, yet side windows do.
     int frame_[4] = {0, 0, 0, 0};
+=======
+    // The main window's place (its inside, on the desktop) when it was last at rest out of
+    // full screen, and when full screen last changed: leaving full screen puts it back there.
+    std::optional<SDL_Point> windowedPlace_;
+    SDL_Point windowedFrame_{};  // the place of its frame then
+    int placeChecks_ = 0;        // moves still to check after leaving full screen
+    static constexpr int kPlaceChecks = 3;
+    Uint64 lastFullScreenChange_ = 0;
+    // How long after a change to or from full screen the window counts as at rest.
+    static constexpr Uint64 kFullScreenSettleMs = 1000;
+>>>>>>> data-files
 };
 
 }  // namespace veldane::platform
