@@ -143,6 +143,7 @@ FontLibrary::Trim FontLibrary::TrimOf(TTF_Font* font) {
     t.bottom = std::max(0, -TTF_FontDescent(font) - bottom);
     // Lines a little apart: an eighth of the face's size.
     t.gap = std::max(1, TTF_FontHeight(font) / 12);
+    t.cutToLineSkip = true;
     trims_[font] = t;
     return t;
 }

@@ -61,6 +61,9 @@ public:
     struct Trim {
         int top = 0, bottom = 0;
         int gap = 0;  // rows between two lines' letters
+        // Each line is cut to the line skip (Latin text, so the rows left out below the
+        // letters never cover the next line); Japanese lines are drawn whole.
+        bool cutToLineSkip = false;
     };
     Trim TrimOf(TTF_Font* font);
     // The distance between two lines' tops as drawn.

@@ -407,7 +407,8 @@ const ScreenRenderer::TextBlock& ScreenRenderer::Text(std::string_view text, con
                 if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), ToSdl(colour))) {
                     lt.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                     lt.w = surface->w;
-                    lt.h = std::max(0, std::min(surface->h - trim.top, block.lineSkip));
+                    lt.h = std::max(0, surface->h - trim.top);
+                    if (trim.cutToLineSkip) lt.h = std::min(lt.h, block.lineSkip);
                     SDL_FreeSurface(surface);
                 }
             }
