@@ -13,6 +13,7 @@
 
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/screen_renderer.h"
+#include "sdl_fixture.h"
 
 namespace veldane::platform {
 namespace {
@@ -31,13 +32,10 @@ struct Glyph {
     }
 };
 
-class PixelLettering : public ::testing::Test {
+class PixelLettering : public testing::SdlVideoTest {
 protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        testing::SdlVideoTest::SetUp();
         fonts = std::make_unique<FontLibrary>(FindGameFonts("en"));
         window = SDL_CreateWindow("lettering", 0, 0, kSide, kSide, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -47,9 +45,7 @@ protected:
     void TearDown() override {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        fonts.reset();
-        TTF_Quit();
-        SDL_Quit();
+        testing::SdlVideoTest::TearDown();
     }
 
     // Draws the letter at the scale and reads it back; failures are added for any pixel
@@ -81,7 +77,6 @@ protected:
     }
 
     static constexpr int kSide = 200;
-    std::unique_ptr<FontLibrary> fonts;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
 };
