@@ -250,7 +250,9 @@ def dragon():
     spines_along(c, [(60, 30), (76, 40), (96, 44), (112, 46), (124, 54)], 6, every=7)
     paint(c, Part().tube([(116, 70), (120, 78), (118, 86)], [7, 5, 4]), SCALE_G, line="night")
     paint(c, Part().inflate(poly_pixels([(112, 90), (114, 85), (122, 85), (124, 90)]), 3), SCALE_G, line="night")
-    body = Part().ellipsoid(100, 60, 28, 19)
+    # body and chest one rounded shape, rising into the base of the neck
+    body_sil = set(ellipse_pixels(100, 61, 28, 18)) | set(tube_pixels([(80, 58), (88, 52), (96, 50)], [11, 12, 12]))
+    body = Part().inflate(body_sil, 14, blur=2)
     paint(c, body, SCALE_G, line="night",
           ramp_at=lambda x, y, n: BELLY_Y[1:] if ((x - 94) / 24.0) ** 2 + ((y - 76) / 9.0) ** 2 <= 1 else None)
     # near wing, big, up over the back
