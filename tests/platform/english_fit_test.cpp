@@ -72,10 +72,9 @@ void CollectScreens(const ui::App& app, std::set<Place>& out) {
     }
 }
 
-// The first and last rows of a rendered line that hold any ink (-1 when none).
-std::pair<int, int> InkRows(TTF_Font* font, const std::string& text) {
-    if (text.empty()) return {-1, -1};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{0, 0, 0, 255});
+// The first and last rows of a line as drawn that hold any ink (-1 when none).
+std::pair<int, int> InkRows(FontLibrary& fonts, const ui::Font& font, int scale, const std::string& text) {
+    SDL_Surface* s = fonts.RenderLine(font, scale, text, SDL_Color{0, 0, 0, 255});
     if (!s) return {-1, -1};
     int first = -1, last = -1;
     SDL_LockSurface(s);
@@ -111,27 +110,24 @@ protected:
 
     // Empty when the text fits at the scale, else what is wrong.
     std::string Misfit(const Place& p, int scale) {
-        TTF_Font* f = fonts->Get(p.font, scale);
         const int inset = p.border ? 2 * scale : 0;
         const int w = ui::ToPixels(p.width) * scale - inset;
         const int h = ui::ToPixels(p.height) * scale - inset;
-        auto measure = [f](std::string_view s) { return FontLibrary::Width(f, s); };
+        auto measure = [&](std::string_view s) { return fonts->Width(p.font, scale, s); };
         const auto lines = BreakLines(p.text, w, measure, "en");
         std::ostringstream problem;
         for (const std::string& line : lines)
             if (measure(line) > w) problem << "\"" << line << "\" is " << measure(line) << " px wide in " << w << "; ";
-        // Every line's letters inside the box, as drawn: the line's rows from the face's
-        // trim on, one line skip apart. Quote marks may lose the tip that reaches above
-        // the letters (the face keeps one row for it).
-        const FontLibrary::Trim trim = fonts->TrimOf(f);
-        const int skip = fonts->LineSkip(f);
+        // Every line's letters inside the box, as drawn: one line skip apart. Quote marks
+        // may lose the tip that reaches above the letters (the face keeps one row for it).
+        const int skip = fonts->LineSkip(p.font, scale);
         for (size_t i = 0; i < lines.size(); ++i) {
             std::string letters = lines[i];
             std::erase_if(letters, [](char c) { return c == '\'' || c == '"' || c == '/'; });
-            const auto [first, last] = InkRows(f, letters);
+            const auto [first, last] = InkRows(*fonts, p.font, scale, letters);
             if (first < 0) continue;
-            const int top = static_cast<int>(i) * skip + first - trim.top;
-            const int bottom = static_cast<int>(i) * skip + last - trim.top;
+            const int top = static_cast<int>(i) * skip + first;
+            const int bottom = static_cast<int>(i) * skip + last;
             if (top < 0 || bottom >= h)
                 problem << "line " << i + 1 << " \"" << lines[i] << "\" takes rows " << top << " to " << bottom
                         << " of " << h << "; ";

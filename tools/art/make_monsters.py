@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from pixelart import Canvas, write_png  # noqa: E402
-from monster_kit import (Part, paint, outline, flat, spline, ellipse_pixels,  # noqa: E402
+from monster_kit import (BG, Part, paint, outline, flat, spline, ellipse_pixels,  # noqa: E402
                          poly_pixels, ring_pixels, tube_pixels, superellipse_pixels,
                          draw_line, draw_polyline, fill_ellipse, fill_poly)
 
@@ -248,22 +248,25 @@ def dragon():
     fill_poly(c, [(148, 66), (152, 56), (156, 66), (152, 69)], "red")
     # back spines, body, far legs
     spines_along(c, [(60, 30), (76, 40), (96, 44), (112, 46), (124, 54)], 6, every=7)
-    paint(c, Part().tube([(112, 70), (116, 82), (112, 90)], [8, 6, 5]), SCALE_G, line="night")
-    body = Part().ellipsoid(100, 60, 28, 19)
+    paint(c, Part().tube([(116, 70), (120, 78), (118, 86)], [7, 5, 4]), SCALE_G, line="night")
+    paint(c, Part().inflate(poly_pixels([(112, 90), (114, 85), (122, 85), (124, 90)]), 3), SCALE_G, line="night")
+    # body and chest one rounded shape, rising into the base of the neck
+    body_sil = set(ellipse_pixels(100, 61, 28, 18)) | set(tube_pixels([(80, 58), (88, 52), (96, 50)], [11, 12, 12]))
+    body = Part().inflate(body_sil, 14, blur=2)
     paint(c, body, SCALE_G, line="night",
           ramp_at=lambda x, y, n: BELLY_Y[1:] if ((x - 94) / 24.0) ** 2 + ((y - 76) / 9.0) ** 2 <= 1 else None)
     # near wing, big, up over the back
     wing(c, (92, 44), (112, 9), [(144, 5), (152, 24), (146, 42), (128, 48)], SCALE_G, MEMBRANE_G, bone_bias=-0.2)
-    # hind leg and front leg with claws
-    hind = Part().ellipsoid(113, 69, 10, 10)
-    hind.tube([(114, 74), (106, 86), (100, 92)], [7, 5, 4])
-    paint(c, hind, SCALE_G, line="night")
-    front = Part().tube([(82, 62), (74, 76), (70, 90)], [7, 5.5, 4.5])
-    paint(c, front, SCALE_G, line="night")
-    for fx, fy in ((68, 93), (98, 93)):
-        paint(c, Part().ellipsoid(fx, fy, 6, 3), SCALE_G, line="night")
-        for k in (-4, 0, 4):
-            draw_line(c, fx + k - 1, fy + 1, fx + k - 2, fy + 2, "white")
+    # hind leg: a heavy haunch that narrows to the ankle, and front leg bending
+    # at the elbow; each foot rests inside the frame with its claws
+    haunch = tube_pixels([(112, 64), (114, 72), (110, 80), (104, 84)], [11, 9, 6, 4.5])
+    paint(c, Part().inflate(haunch, 9, blur=2), SCALE_G, line="night")
+    paint(c, Part().tube([(84, 60), (78, 70), (74, 78), (72, 84)], [7, 5.5, 4.6, 4]), SCALE_G, line="night")
+    for fx, fy in ((69, 87), (100, 87)):
+        foot = poly_pixels([(fx - 7, fy + 3), (fx - 5, fy - 2), (fx + 4, fy - 3), (fx + 7, fy + 3)])
+        paint(c, Part().inflate(foot, 3), SCALE_G, line="night")
+        for k in (-5, -1, 3):
+            draw_line(c, fx + k, fy + 4, fx + k - 1, fy + 5, "white")
     # neck to the head, belly plates down the front
     neck_pts = [(86, 54), (72, 46), (62, 36), (54, 28), (48, 24)]
     neck = Part().tube(neck_pts, [12, 10, 8, 7.5, 7])
@@ -581,61 +584,68 @@ def ghost():
 
 # ---------------------------------------------------------------- 7 hooded thief with a curved dagger
 def thief():
-    """A hooded thief lunging forward: the front knee bent over the foot, the
-    back leg stretched out behind, the body leaning into the lunge from the
-    hips, the dagger arm reaching ahead and the other arm swung back for
-    balance, the cloak streaming from the shoulders."""
+    """A hooded thief in a low, springy lunge: the front knee bent over the
+    foot, the back leg stretched out behind, the body leaning into the lunge,
+    the dagger arm reaching ahead, the cloak streaming back from the
+    shoulders. Limbs are soft, tapering shapes that bend, not rods with balls
+    at the joints; the sash ties round the waist and its ends fly back."""
     c = canvas()
-    pants = ["night", "plum", "umber", "brown"]
+    pants = ["night", "plum", "umber"]
     boots = ["night", "plum", "umber"]
-    shoulder, hip = (72, 32), (90, 56)
-    # cloak streaming out behind, from the shoulders over the back leg
-    cloak = Part().inflate(poly_pixels([(74, 24), (94, 22), (114, 28), (134, 36), (152, 46),
-                                        (146, 50), (150, 58), (136, 56), (132, 66), (120, 56),
-                                        (110, 60), (104, 46), (88, 42)]), 6)
-    paint(c, cloak, CLOAK)
-    draw_polyline(c, [(100, 28), (118, 38), (128, 54)], "plum")
-    draw_polyline(c, [(112, 28), (134, 40), (142, 50)], "plum")
-    # back arm swung behind for balance
-    paint(c, Part().tube([(80, 32), (96, 38), (108, 34)], [5, 4.5, 4]), CLOTH, line="night")
-    paint(c, Part().ellipsoid(110, 33, 4, 4), boots, line="night")
-    # back leg stretched out behind: thigh, knee, shin, foot flat on the ground
-    paint(c, Part().tube([(hip[0] + 2, hip[1] + 2), (106, 70), (120, 82)], [7.5, 6, 5]), pants, line="night")
-    paint(c, Part().tube([(118, 80), (126, 88), (132, 92)], [5, 4.5, 4]), boots, line="night")
-    paint(c, Part().polygon([(124, 88), (140, 89), (142, 94), (124, 94)], bevel=1.5), boots, line="night")
-    # body leaning forward from the hips to the shoulders
-    torso = Part().tube([hip, (82, 44), shoulder], [10, 10, 11])
-    paint(c, torso, CLOTH, line="night")
-    draw_polyline(c, [(76, 38), (82, 46), (86, 54)], "umber")
-    # red sash at the waist with trailing ends
-    paint(c, Part().tube([(80, 55), (98, 52)], [3.5, 3.5], smooth=False), SPINE, line="night")
-    paint(c, Part().tube([(97, 54), (104, 60), (108, 68), (116, 72)], [2.5, 2.4, 2, 1.5]), SPINE, line="night")
-    # front leg: thigh forward from the hip, knee above the foot, shin down
-    paint(c, Part().tube([(84, 60), (70, 66), (62, 70)], [8, 7, 6.5]), pants, line="night")
-    paint(c, Part().tube([(62, 70), (62, 80), (62, 86)], [6, 5.5, 5]), boots, line="night")
-    paint(c, Part().polygon([(54, 85), (68, 85), (68, 94), (46, 94), (46, 90)], bevel=1.5), boots, line="night")
-    # hood and mantle over the shoulders
-    mantle = Part().inflate(poly_pixels([(58, 30), (72, 24), (88, 28), (86, 40), (70, 42), (60, 38)]), 4)
+    sash_red = ["plum", "red", "rose"]
+    # cloak streaming out behind, one soft sheet with a ragged hem
+    cloak_sil = poly_pixels([(70, 24), (92, 20), (116, 26), (138, 34), (154, 44),
+                             (146, 48), (152, 56), (138, 55), (136, 64), (124, 56),
+                             (114, 62), (106, 50), (86, 44)])
+    paint(c, Part().inflate(cloak_sil, 10, blur=2), CLOAK)
+    draw_polyline(c, spline([(98, 28), (116, 38), (126, 52)]), "plum")
+    draw_polyline(c, spline([(112, 28), (132, 40), (142, 50)]), "plum")
+    # back arm swung behind for balance, bent softly at the elbow
+    paint(c, Part().tube([(80, 32), (92, 38), (102, 36), (108, 32)], [5, 4.4, 3.8, 3.4]), CLOTH, line="night")
+    paint(c, Part().inflate(ellipse_pixels(110, 31, 3.5, 3), 3), boots, line="night")
+    # back leg stretched behind: one tapering curve from the hip to the ankle
+    paint(c, Part().tube([(90, 58), (102, 68), (114, 78), (124, 86)], [8, 6.5, 5, 4]), pants, line="night")
+    boot_back = poly_pixels([(120, 82), (128, 86), (140, 89), (143, 94), (122, 94), (119, 88)])
+    paint(c, Part().inflate(boot_back, 4), boots, line="night")
+    # body: one rounded, hunched shape leaning forward from the hips
+    torso_sil = tube_pixels([(90, 56), (82, 44), (72, 33)], [10.5, 10.5, 11])
+    paint(c, Part().inflate(torso_sil, 10, blur=2), CLOTH, line="night")
+    draw_polyline(c, spline([(74, 38), (80, 46), (84, 54)]), "umber")
+    # front leg: thigh forward from the hip, a round knee over the foot
+    paint(c, Part().tube([(86, 62), (74, 66), (64, 70), (62, 80), (62, 86)], [8.5, 7.5, 6.5, 5.5, 5]), pants,
+          line="night")
+    boot_front = poly_pixels([(56, 82), (68, 82), (70, 94), (44, 94), (45, 90), (54, 88)])
+    paint(c, Part().inflate(boot_front, 4), boots, line="night")
+    # red sash tied round the waist, the knot at the back and its ends flying back
+    tails = poly_pixels([(98, 49), (108, 46), (116, 48), (124, 44), (120, 51), (110, 52)])
+    tails += poly_pixels([(98, 53), (106, 55), (114, 54), (120, 58), (110, 58), (100, 57)])
+    paint(c, Part().inflate(tails, 3), sash_red, line="night")
+    sash = Part().tube([(79, 56), (88, 55), (97, 52)], [3.2, 3.4, 3.2])
+    paint(c, sash, sash_red, line="night")
+    paint(c, Part().inflate(ellipse_pixels(98, 52, 3, 3), 2), sash_red, line="night")
+    # hood and mantle over the shoulders, its tip falling back
+    mantle = Part().inflate(poly_pixels([(58, 30), (72, 24), (88, 28), (86, 40), (70, 42), (60, 38)]), 5, blur=2)
     paint(c, mantle, CLOTH, line="night")
-    hood = Part().tube([(68, 16), (78, 10), (86, 9), (92, 12)], [10, 6.5, 3.2, 1.4])
-    hood.ellipsoid(64, 21, 11, 11)
-    paint(c, hood, CLOTH, line="night")
+    hood_sil = set(ellipse_pixels(64, 21, 11, 11)) | set(tube_pixels([(68, 16), (78, 10), (86, 9), (93, 13)],
+                                                                     [10, 6.5, 3.2, 1.4]))
+    paint(c, Part().inflate(hood_sil, 8, blur=2), CLOTH, line="night")
     face = ellipse_pixels(58, 22, 6, 8)
     flat(c, face, "night")
     flat(c, [(x, y) for (x, y) in ring_pixels(face) if x > 58 and c.get(x, y) in CLOTH], "umber")
     # mask over nose and mouth
-    paint(c, Part().polygon([(51, 24), (64, 23), (63, 30), (54, 30)], bevel=2), ["plum", "umber", "brown"], line="night")
+    paint(c, Part().inflate(poly_pixels([(51, 24), (64, 23), (63, 30), (54, 30)]), 2), ["plum", "umber", "brown"],
+          line="night")
     for ex in (53, 59):
         flat(c, [(ex, 20), (ex + 1, 20), (ex + 2, 20)], "yellow")
         c.set(ex + 1, 19, "white")
-    # front arm: upper arm down from the shoulder, forearm reaching ahead
-    paint(c, Part().tube([(68, 34), (58, 42), (44, 40)], [5.5, 5, 4.2]), CLOTH, line="night")
+    # front arm: a soft curve from the shoulder to the fist on the dagger
+    paint(c, Part().tube([(68, 34), (60, 41), (50, 42), (43, 40)], [5.5, 5, 4.4, 4]), CLOTH, line="night")
     blade = Part().tube([(36, 38), (28, 34), (21, 26), (18, 16), (20, 7)], [3.6, 3.3, 2.8, 1.9, 0.7])
     paint(c, blade, STEEL, shine="white")
     draw_polyline(c, [(30, 33), (23, 26), (20, 17)], "white")
     guard = Part().polygon([(31, 33), (35, 31), (43, 42), (39, 44)], bevel=1.5)
     paint(c, guard, ["olive", "gold", "yellow"], line="night")
-    paint(c, Part().ellipsoid(41, 40, 4.5, 4.5), boots, line="night")
+    paint(c, Part().inflate(ellipse_pixels(41, 40, 4, 3.5), 3), boots, line="night")
     outline(c, "night")
     return c
 
@@ -795,66 +805,85 @@ def boss():
 
 
 # ---------------------------------------------------------------- 10 golden dragon diving head first
+def speed_lines(c, direction, lines, colours=("umber", "gold", "tan")):
+    """Streaks in the empty background along the direction of a dash: each
+    line (x, y, length) starts at (x, y) and runs back against the motion,
+    fading from the first colour to the last. Drawn last, only on background
+    pixels, so they pass behind the creature."""
+    dx, dy = direction
+    ln = math.hypot(dx, dy)
+    dx, dy = dx / ln, dy / ln
+    for (x, y, length) in lines:
+        for i in range(int(length)):
+            px, py = int(round(x - dx * i)), int(round(y - dy * i))
+            if 0 <= px < W and 0 <= py < H and c.get(px, py) == BG:
+                k = min(len(colours) - 1, i * len(colours) // int(length))
+                c.set(px, py, colours[len(colours) - 1 - k])
+
+
 def bahamut():
+    """The golden dragon diving head first from the upper right to the lower
+    left: one long, rounded body from the tail down to the neck, the wings
+    swept up and back by the rush of air, the forelegs reaching ahead, and
+    speed lines streaming behind it."""
     c = canvas()
     gold_spine = ["olive", "gold", "yellow"]
-    belly = lambda x, y, n: GOLD_BELLY if (n[1] > 0.3 and n[0] > 0.05) else None
-    # far wing, flung up and open, its fingers spread
-    wing(c, (86, 44), (72, 14), [(50, 3), (34, 10), (28, 24), (38, 34), (58, 38)], GOLD, GOLD_WING, sag=0.34)
-    # tail lashing behind the dive in an S, curling at its tip
-    tail = [(104, 32), (118, 24), (128, 26), (136, 34), (146, 36), (154, 28), (154, 18), (148, 14)]
-    spines_along(c, tail[:6], 4, every=7, ramp=gold_spine, up=(0, -1), offset=lambda t: 8 - 4 * t)
-    paint(c, Part().tube(tail, [11, 9, 8, 7, 5, 4, 3, 1.5]), GOLD, bias=-0.1)
-    # hind leg drawn up under the body, claws out
-    paint(c, Part().tube([(104, 44), (116, 52), (122, 62)], [7, 5.5, 4.5]), GOLD, line="night")
-    for k in (-3, 0, 3):
-        draw_polyline(c, [(121 + k, 64), (122 + k, 68), (120 + k, 70)], "white")
-    # body, arched from the hips over the shoulders into the neck
-    spines_along(c, [(106, 32), (94, 34), (82, 42), (76, 52)], 5, every=7, ramp=gold_spine, up=(-0.3, -1), offset=10)
-    body = Part().tube([(108, 34), (94, 38), (84, 46), (78, 56)], [11, 14, 14, 12])
-    paint(c, body, GOLD, line="night", ramp_at=belly, bias=-0.1)
-    # near wing, raised high and open behind the shoulders
-    wing(c, (96, 40), (108, 8), [(134, 2), (150, 8), (156, 26), (144, 44), (120, 48)], GOLD, GOLD_WING, sag=0.34)
-    # front legs reaching ahead of the head, claws spread
-    arm = Part().tube([(84, 60), (76, 72), (64, 78)], [6, 5, 4])
-    paint(c, arm, GOLD, line="night")
-    for k in (-3, 0, 3):
-        draw_polyline(c, [(62, 78 + k), (58, 79 + k), (55, 82 + k)], "white")
-    arm2 = Part().tube([(94, 56), (94, 70), (84, 80)], [5.5, 4.5, 3.5])
-    paint(c, arm2, GOLD, line="night")
-    for k in (-3, 0, 3):
-        draw_polyline(c, [(82 + k, 82), (80 + k, 85), (81 + k, 88)], "white")
-    # neck curving down and the head diving first toward the bottom left
-    neck = [(78, 56), (70, 62), (58, 66), (48, 72), (44, 76)]
-    spines_along(c, neck, 4, every=6, ramp=gold_spine, up=(-0.5, -1), offset=lambda t: 9 - 2 * t)
-    paint(c, Part().tube(neck, [12, 10, 9, 8]), GOLD, ramp_at=belly, bias=-0.1)
+    belly = lambda x, y, n: GOLD_BELLY if (n[1] > 0.35 and n[0] < 0.4) else None
+    # far wing, swept up and back
+    wing(c, (86, 40), (80, 10), [(92, 2), (106, 2), (114, 12), (108, 26)], GOLD, GOLD_WING, sag=0.3)
+    # hind legs trailing behind the hips, claws out
+    paint(c, Part().tube([(112, 40), (120, 48), (130, 50)], [6.5, 5, 4]), GOLD, line="night")
+    for k in (-2, 1, 4):
+        draw_polyline(c, [(131, 48 + k), (135, 49 + k), (137, 51 + k)], "white")
+    # one body from the tail tip down through the hips and the chest to the neck
+    spine = [(156, 20), (148, 28), (138, 30), (124, 32), (108, 36), (94, 42), (80, 50), (66, 56), (54, 60)]
+    spines_along(c, spine[1:8], lambda t: 3 + 2.5 * t, every=7, ramp=gold_spine, up=(0.3, -1),
+                 offset=lambda t: 2 + 9 * t)
+    body_sil = tube_pixels(spine, [1.2, 3, 5.5, 8.5, 12, 13, 11.5, 10, 9])
+    paint(c, Part().inflate(body_sil, 12, blur=2), GOLD, ramp_at=belly, bias=-0.06, contrast=1.4)
     # plates across the belly
-    for y in range(30, 96):
-        for x in range(40, 120):
-            if c.get(x, y) in GOLD_BELLY[1:] and int(0.84 * x - 0.55 * y) % 5 == 0:
+    for y in range(20, 96):
+        for x in range(40, 150):
+            if c.get(x, y) in GOLD_BELLY[1:] and int(0.5 * x + 0.9 * y) % 5 == 0:
                 c.set(x, y, "gold")
-    horns = Part().tube([(46, 68), (58, 60), (70, 58)], [3.6, 2.4, 0.8])
-    horns.tube([(42, 67), (48, 56), (54, 50)], [3.6, 2.4, 0.8])
+    # near wing, swept up and back over the shoulders
+    wing(c, (100, 34), (110, 6), [(128, 2), (144, 4), (152, 14), (136, 22), (120, 28)], GOLD, GOLD_WING, sag=0.32)
+    # forelegs reaching ahead, under the head, claws spread
+    paint(c, Part().tube([(80, 56), (72, 64), (65, 72), (60, 76)], [5.5, 4.6, 3.8, 3.2]), GOLD, line="night")
+    for k in (-3, 0, 3):
+        draw_polyline(c, [(58, 76 + k), (54, 78 + k), (52, 81 + k)], "white")
+    paint(c, Part().tube([(92, 52), (90, 62), (86, 72), (81, 78)], [5, 4.2, 3.6, 3]), GOLD, line="night")
+    for k in (-3, 0, 3):
+        draw_polyline(c, [(79 + k, 80), (77 + k, 84), (78 + k, 87)], "white")
+    # horns swept back along the neck
+    horns = Part().tube([(46, 54), (58, 48), (70, 46)], [3.2, 2.2, 0.8])
+    horns.tube([(42, 54), (48, 44), (56, 40)], [3.2, 2.2, 0.8])
     paint(c, horns, ["umber", "tan", "skin", "white"], line="night")
-    head = Part().ellipsoid(42, 76, 13, 11)
-    head.polygon([(46, 68), (30, 76), (14, 86), (8, 92), (14, 95), (44, 86)], bevel=4, z0=2)
-    paint(c, head, GOLD, line="night", bias=-0.05)
-    jaw = Part().polygon([(44, 87), (32, 93), (26, 97), (42, 97), (50, 89)], bevel=2)
-    paint(c, jaw, GOLD, line="night")
-    fill_poly(c, [(10, 94), (44, 85), (44, 89), (28, 96), (10, 96)], "red")
-    for (tx, ty) in ((14, 93), (18, 92), (22, 91), (26, 89), (30, 88), (34, 87), (38, 86)):
+    # head diving first, the jaws open, wholly inside the frame
+    head_sil = set(ellipse_pixels(46, 62, 12, 10))
+    head_sil |= set(poly_pixels([(48, 54), (30, 60), (16, 66), (12, 70), (16, 73), (40, 70), (50, 68)]))
+    paint(c, Part().inflate(head_sil, 8, blur=2), GOLD, line="night", bias=-0.05)
+    jaw_sil = poly_pixels([(46, 72), (32, 77), (20, 81), (17, 84), (24, 85), (40, 80), (52, 72)])
+    paint(c, Part().inflate(jaw_sil, 4), GOLD, line="night")
+    fill_poly(c, [(16, 74), (44, 70), (46, 73), (30, 78), (19, 82)], "red")
+    for (tx, ty) in ((18, 74), (22, 73), (26, 72), (30, 72), (34, 71), (38, 71)):
         c.set(tx, ty, "white")
         c.set(tx, ty + 1, "white")
+    for (tx, ty) in ((22, 80), (26, 79), (30, 77), (34, 76)):
+        c.set(tx, ty, "white")
     # fierce eye under a ridge
-    fill_poly(c, [(32, 76), (44, 70), (44, 76), (36, 78)], "night")
-    fill_poly(c, [(35, 75.5), (42.5, 72), (42.5, 75), (37, 76.5)], "red")
-    c.set(40, 74, "yellow")
-    c.set(39, 74, "yellow")
-    draw_line(c, 31, 74, 45, 67, "umber")
-    draw_line(c, 31, 73, 45, 66, "yellow")
-    c.set(13, 89, "night")
-    c.set(14, 89, "night")
+    fill_poly(c, [(34, 60), (46, 55), (46, 61), (38, 63)], "night")
+    fill_poly(c, [(37, 60), (44.5, 57), (44.5, 60), (39, 61.5)], "red")
+    c.set(41, 59, "yellow")
+    c.set(42, 59, "yellow")
+    draw_line(c, 33, 58, 47, 52, "umber")
+    draw_line(c, 33, 57, 47, 51, "yellow")
+    c.set(15, 68, "night")
+    c.set(16, 68, "night")
     outline(c, "night")
+    # the rush of air behind the dive
+    speed_lines(c, (-1.0, 0.55), [(20, 44, 26), (30, 34, 34), (60, 26, 30), (10, 56, 14), (64, 88, 40),
+                                  (40, 92, 22), (100, 78, 36), (124, 66, 30), (140, 58, 20), (96, 92, 26)])
     return c
 
 

@@ -5,9 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "ui/types.h"
 
@@ -54,6 +57,21 @@ public:
     // Width of text in pixels.
     static int Width(TTF_Font* font, std::string_view text);
 
+    // Text as the windows draw it, at a display scale. Japanese (and the Latin title face)
+    // is rendered by SDL_ttf at the scaled size, antialiased. The Latin pixel face is drawn
+    // on its own pixel grid: each line is rendered without antialiasing at the size for
+    // scale 1, bolded by pixels where asked, and every pixel becomes a block of scale x
+    // scale, so its strokes are as crisp as the pictures at every scale.
+    int Width(const ui::Font& font, int scale, std::string_view text);
+    // The distance between two lines' tops as drawn.
+    int LineSkip(const ui::Font& font, int scale);
+    // One line of text in the colour as an ARGB surface, its first row the first drawn
+    // (the rows a Latin face keeps free above its letters are left out). Null for empty
+    // text. The caller frees it.
+    SDL_Surface* RenderLine(const ui::Font& font, int scale, std::string_view text, SDL_Color colour);
+    // Whether the face is drawn on its pixel grid.
+    bool IsPixelFace(ui::FontFace face) const { return files_.language != "ja" && face != ui::FontFace::Serif; }
+
     // Rows of a rendered line that no glyph of the language's text reaches, above and
     // below. The Latin face keeps room for Japanese glyphs above its letters: without
     // these rows its text is as tall as the Japanese faces' and fits the same labels.
@@ -70,7 +88,27 @@ public:
     }
 
 private:
+    // The Latin pixel face at scale 1: ink bits of one line, one byte a pixel.
+    struct PixelLine {
+        int w = 0, h = 0;
+        std::vector<uint8_t> ink;
+        bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && ink[size_t(y) * w + x]; }
+    };
+    // The face's size for scale 1 and how it is rendered: at its native pixel size (or a
+    // multiple) a line is rendered at twice the size and every other pixel kept, as the
+    // face's outlines lie half a pixel off the grid and a direct rendering doubles every
+    // vertical stroke.
+    struct PixelSize {
+        TTF_Font* font = nullptr;
+        int factor = 1;       // rendered at factor x the size
+        int phaseX = 0, phaseY = 0;  // the pixel of each factor x factor cell kept
+        Trim trim;
+    };
+    PixelSize& PixelSizeOf(const ui::Font& font);
+    PixelLine RenderPixels(PixelSize& size, std::string_view text, bool bold);
+
     GameFonts files_;
+    std::map<std::pair<int, int>, PixelSize> pixelSizes_;
     std::map<std::tuple<int, int, bool>, TTF_Font*> open_;
     std::map<TTF_Font*, Trim> trims_;
 };

@@ -379,38 +379,35 @@ ui::Button* ScreenRenderer::ButtonAt(const ui::Screen& screen, int x, int y) con
     return hit;
 }
 
-int ScreenRenderer::LineSkip(const ui::Font& font) { return fonts_.LineSkip(fonts_.Get(font, scale_)); }
+int ScreenRenderer::LineSkip(const ui::Font& font) { return fonts_.LineSkip(font, scale_); }
 
 int ScreenRenderer::TextWidth(std::string_view text, const ui::Font& font) {
-    return FontLibrary::Width(fonts_.Get(font, scale_), text);
+    return fonts_.Width(font, scale_, text);
 }
 
 std::vector<std::string> ScreenRenderer::Wrap(std::string_view text, const ui::Font& font, int width) {
-    TTF_Font* f = fonts_.Get(font, scale_);
     return BreakLines(
-        text, width, [f](std::string_view piece) { return FontLibrary::Width(f, piece); }, fonts_.Language());
+        text, width, [&](std::string_view piece) { return fonts_.Width(font, scale_, piece); }, fonts_.Language());
 }
 
 const ScreenRenderer::TextBlock& ScreenRenderer::Text(std::string_view text, const ui::Font& font, ui::Rgb colour,
                                                       int wrapWidth) {
-    TTF_Font* f = fonts_.Get(font, scale_);
     TextKey key{std::string(text), static_cast<int>(font.face), ui::FontPixels(font) * scale_, font.bold,
                 ui::Image::Pack(colour), wrapWidth};
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextBlock block;
-        const FontLibrary::Trim trim = fonts_.TrimOf(f);
-        block.lineSkip = fonts_.LineSkip(f);
-        block.top = trim.top;
+        block.lineSkip = fonts_.LineSkip(font, scale_);
+        // Japanese lines are drawn whole; a Latin line is cut to the line skip, so the rows
+        // its face keeps free below the letters never cover the next line.
+        const bool cut = fonts_.Language() != "ja";
         for (const std::string& line : Wrap(text, font, wrapWidth)) {
             LineTexture lt;
-            if (!line.empty()) {
-                if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), ToSdl(colour))) {
-                    lt.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                    lt.w = surface->w;
-                    lt.h = std::max(0, std::min(surface->h - trim.top, block.lineSkip));
-                    SDL_FreeSurface(surface);
-                }
+            if (SDL_Surface* surface = fonts_.RenderLine(font, scale_, line, ToSdl(colour))) {
+                lt.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                lt.w = surface->w;
+                lt.h = cut ? std::min(surface->h, block.lineSkip) : surface->h;
+                SDL_FreeSurface(surface);
             }
             block.lines.push_back(lt);
         }
@@ -449,7 +446,7 @@ void ScreenRenderer::DrawText(std::string_view text, const ui::Font& font, ui::R
             int x = box.x;
             if (align == ui::Align::Right) x = box.x + box.w - line.w;
             if (align == ui::Align::Centre) x = box.x + (box.w - line.w) / 2;
-            const SDL_Rect src{0, block.top, line.w, line.h};
+            const SDL_Rect src{0, 0, line.w, line.h};
             const SDL_Rect dst{x, y, line.w, line.h};
             SDL_RenderCopy(renderer_, line.texture, &src, &dst);
         }

@@ -90,7 +90,6 @@ private:
     struct TextBlock {
         std::vector<LineTexture> lines;
         int lineSkip = 0;
-        int top = 0;  // rows of each line texture above the glyphs, left out when drawn
         uint64_t lastUsed = 0;
     };
     using TextKey = std::tuple<std::string, int, int, bool, uint32_t, int>;
