@@ -89,11 +89,6 @@ void SaveKeeper::Begin() {
             GameState fresh = std::move(s);
             const FieldValues freshValues = game_.fieldValues;
             s = std::move(saved);
-<<<<<<< HEAD
-=======
-            adventure_ = result.contents.adventure;
-            unapplied_ = result.contents.unapplied;
->>>>>>> data-files
             FieldValues& v = game_.fieldValues;
             v.KeyHeld = result.contents.field.keyHeld;
             v.SakeCarried = result.contents.field.sakeCarried;
@@ -104,6 +99,7 @@ void SaveKeeper::Begin() {
             if (game_.App().MsgBox(game_.Tr("前回の冒険の続きから始めますか？"), game_.Tr(kTitle),
                                    ui::BoxButtons::YesNo) == ui::kOk) {
                 adventure_ = result.contents.adventure;
+                unapplied_ = result.contents.unapplied;
                 field->ShowMessage(game_.Tr("今、冒険が再び始まろうとしていた ..."), 3000);
                 game_.PlaySound(s.Hero().Y > kLastTownRow ? kDungeonMusic : kTownMusic, false);
                 lastWritten_ = read.text;

@@ -190,11 +190,9 @@ private:
     std::vector<std::unique_ptr<Window>> sides_;
     std::function<void()> firstPresent_;
     bool fullScreen_ = false;
-<<<<<<< HEAD
     // The window manager's frame around a window (top, left, bottom, right) as last seen on
     // a window that has one: in full screen the main window has none, yet side windows do.
     int frame_[4] = {0, 0, 0, 0};
-=======
     // The main window's place (its inside, on the desktop) when it was last at rest out of
     // full screen, and when full screen last changed: leaving full screen puts it back there.
     std::optional<SDL_Point> windowedPlace_;
@@ -204,7 +202,6 @@ private:
     Uint64 lastFullScreenChange_ = 0;
     // How long after a change to or from full screen the window counts as at rest.
     static constexpr Uint64 kFullScreenSettleMs = 1000;
->>>>>>> data-files
 };
 
 }  // namespace veldane::platform
