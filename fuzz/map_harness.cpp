@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/map.h"
+#include "core/world.h"
 #include "field/field_screen.h"
 #include "game/game.h"
 #include "support/headless_game.h"
@@ -203,7 +204,7 @@ std::string Run(const uint8_t* data, size_t size) {
     // A few steps from the start, the view following the hero.
     s.Hero().X = 14;
     s.Hero().Y = 8;
-    field->CentreView();
+    CentreView(s);
     field->DrawView();
     static constexpr int kArrows[] = {ui::keys::kLeft, ui::keys::kUp, ui::keys::kRight, ui::keys::kDown};
     const int steps = tail.Byte() % 32;

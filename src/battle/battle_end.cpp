@@ -9,9 +9,10 @@
 #include "battle/battle_screen.h"
 #include "core/amounts.h"
 #include "core/map.h"
+#include "core/rules.h"
 #include "core/sounds.h"
 #include "core/world.h"
-#include "field/field_screen.h"
+#include "field/field_panel.h"
 
 namespace veldane {
 
@@ -25,12 +26,12 @@ void BattleScreen::GiveRewards() {
     ClearLines(3);
     s.Exp += s.Enemy.ExpReward;
     s.Gil += s.Enemy.GilReward;
-    FieldScreen* field = Field();
+    FieldPanel* field = game_.Panel();
     if (field) field->ShowGil(s.Gil);
     if (s.Floor != 0) {
         // The hero stands on the boss's cell: it becomes plain floor.
         ClearCell(s, s.Hero().X, s.Hero().Y);
-        if (field) field->DrawView();
+        if (field) field->ViewMoved();
     }
     if (s.Floor == kFinalBossFloor) {
         EndGame();
@@ -44,7 +45,7 @@ void BattleScreen::EndGame() {
     Values().Phase = BattlePhase::Commands;
     game_.App().Close(*this);
     // The field's unload step stops all sound.
-    if (FieldScreen* field = Field()) game_.App().Close(*field);
+    game_.CloseField();
     game_.ShowEnding();
 }
 
@@ -135,9 +136,8 @@ void BattleScreen::ShowDeath() {
 
 void BattleScreen::WakeInTown() {
     GameState& s = State();
-    FieldScreen* field = Field();
-    s.HP = s.MaxHP;
-    s.MP = s.MaxMP;
+    FieldPanel* field = game_.Panel();
+    RestoreFully(s);
     s.Gil = s.Gil / 2;  // Gil is never negative: this rounds down
     if (field) {
         field->ShowHP(s.HP);
@@ -147,14 +147,14 @@ void BattleScreen::WakeInTown() {
     game_.App().Close(*this);
     PutHero(s, kWakeCell);
     if (field) {
-        field->CentreView();
-        field->DrawView();
+        CentreView(s);
+        field->ViewMoved();
     }
     game_.PlaySound(kTownMusic, false);
     Values().Phase = BattlePhase::Commands;
     s.Floor = 0;
-    FieldScreen& shown = game_.ShowField();
-    shown.ShowMessage(game_.Tr("死んでしまうとはなにごとじゃ！しかたない、もう一度だけチャンスをやろう"), 3000);
+    game_.ShowField();
+    if (FieldPanel* shown = game_.Panel()) shown->ShowMessage(game_.Tr("死んでしまうとはなにごとじゃ！しかたない、もう一度だけチャンスをやろう"), kMessageMs);
 }
 
 }  // namespace veldane

@@ -24,4 +24,13 @@ enum class BattlePhase : int16_t {
     MonsterFell = 14,    // Space: experience and gil
 };
 
+// The rows of the command menu, from the top.
+enum class BattleCommand : int {
+    Attack = 0,  // 攻撃
+    Magic = 1,   // 魔法
+    Item = 2,    // アイテム
+    Flee = 3,    // 逃げる
+};
+inline constexpr int kBattleCommands = 4;
+
 }  // namespace veldane

@@ -2,7 +2,6 @@
 
 #include "core/rules.h"
 #include "core/sounds.h"
-#include "field/field_screen.h"
 #include "ui/keys.h"
 
 namespace veldane {
@@ -105,6 +104,5 @@ void BattleScreen::ShowHeroValues() {
 void BattleScreen::ShowHP() { Lb_HP.SetText(Fraction(State().HP, State().MaxHP)); }
 void BattleScreen::ShowMP() { Lb_MP.SetText(Fraction(State().MP, State().MaxMP)); }
 
-FieldScreen* BattleScreen::Field() { return game_.Field(); }
 
 }  // namespace veldane

@@ -15,15 +15,15 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_phase.h"
 #include "battle/battle_values.h"
 #include "core/catalogues.h"
 #include "game/game.h"
+#include "ui/menu.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
 namespace veldane {
-
-class FieldScreen;
 
 class BattleScreen : public ui::Screen {
 public:
@@ -56,6 +56,10 @@ public:
 
     // Message and menu lines 1..4.
     ui::Label& MessageLine(int line);
+
+    // The command under the cursor (Pic1 stands beside it), and the menu it is a row of.
+    BattleCommand Command() const { return static_cast<BattleCommand>(commands_.Row()); }
+    const ui::Menu& CommandMenu() const { return commands_; }
 
     // Controls, places in twips.
     ui::Shape Shape3{*this, 120, 120, 2535, 1455, ui::colours::kWhite, 3};
@@ -100,6 +104,7 @@ private:
 
     // Command menu and sub-menus (hero_actions.cpp).
     void CommandMenuKey(int vk);
+    void PlaceCommandCursor();  // Pic1 beside the selected command
     void CarryOutCommand();
     void Flee();
     void OpenMagicMenu();
@@ -129,7 +134,6 @@ private:
     void ShowDeath();
     void WakeInTown();
     void EndGame();
-    FieldScreen* Field();
 
     // Effect ticks (battle_effects.cpp).
     void PictureShakeTick();
@@ -138,6 +142,7 @@ private:
     void RedFlashTick();
 
     Game& game_;
+    ui::Menu commands_{kBattleCommands};
     int16_t whiteFlashStep_ = 0;
     int16_t redFlashStep_ = 0;
     int windowShakeOrigin_ = 0;  // the window's Left when its shake began

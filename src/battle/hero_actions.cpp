@@ -13,11 +13,8 @@ namespace {
 
 namespace keys = ui::keys;
 
-// Pic1's Top beside each command.
-constexpr int kCursorAttack = 120;
-constexpr int kCursorMagic = 480;
-constexpr int kCursorItem = 840;
-constexpr int kCursorFlee = 1200;
+// Pic1's Top beside the first command, and from one command to the next.
+constexpr int kCursorFirst = 120;
 constexpr int kCursorStep = 360;
 
 }  // namespace
@@ -25,13 +22,11 @@ constexpr int kCursorStep = 360;
 // ---- Command menu ----------------------------------------------------------------
 
 void BattleScreen::CommandMenuKey(int vk) {
-    const int top = Pic1.Top();
     switch (vk) {
         case keys::kDown:
-            Pic1.SetTop(top == kCursorFlee ? kCursorAttack : top + kCursorStep);
-            break;
         case keys::kUp:
-            Pic1.SetTop(top == kCursorAttack ? kCursorFlee : top - kCursorStep);
+            commands_.Move(vk);
+            PlaceCommandCursor();
             break;
         case keys::kSpace:
             CarryOutCommand();
@@ -41,19 +36,20 @@ void BattleScreen::CommandMenuKey(int vk) {
     }
 }
 
+void BattleScreen::PlaceCommandCursor() { Pic1.SetTop(kCursorFirst + commands_.Row() * kCursorStep); }
+
 void BattleScreen::CarryOutCommand() {
-    switch (Pic1.Top()) {
-        case kCursorAttack:
+    switch (Command()) {
+        case BattleCommand::Attack:
             // The menu stays hidden until the monster's turn is over.
             Frame1.SetVisible(false);
             Shape2.SetVisible(false);
             Values().Phase = BattlePhase::HeroActed;
             HeroAttack();
             break;
-        case kCursorMagic: OpenMagicMenu(); break;
-        case kCursorItem: OpenItemMenu(); break;
-        case kCursorFlee: Flee(); break;
-        default: break;
+        case BattleCommand::Magic: OpenMagicMenu(); break;
+        case BattleCommand::Item: OpenItemMenu(); break;
+        case BattleCommand::Flee: Flee(); break;
     }
 }
 
@@ -190,8 +186,7 @@ void BattleScreen::CastBattleSpell(Spell spell) {
     StartWhiteFlash();  // every spell flashes, healing ones too
     const auto heal = [&](int32_t gain) {
         v.HPGain = gain;
-        s.HP += v.HPGain;
-        if (s.HP > s.MaxHP) s.HP = s.MaxHP;
+        HealHP(s, v.HPGain);
         // The amount drawn, even when less was needed.
         Label2.SetText(game_.Tr("ＨＰが{0}回復した", v.HPGain));
         ShowHP();
@@ -285,16 +280,14 @@ void BattleScreen::UseBattleItem(int slot) {
         case kPotion:
         case kHiPotion:
             v.HPGain = (item == kPotion ? kPotionHeal : kHiPotionHeal).Draw(rng);
-            s.HP += v.HPGain;
-            if (s.HP > s.MaxHP) s.HP = s.MaxHP;
+            HealHP(s, v.HPGain);
             Label2.SetText(game_.Tr("ＨＰが{0}回復した", v.HPGain));
             ShowHP();
             break;
         case kEther:
             // In battle the ether gives back the current MP plus 50.
             v.MPGain = EtherGainInBattle(s.MP);
-            s.MP += v.MPGain;
-            if (s.MP > s.MaxMP) s.MP = s.MaxMP;
+            HealMP(s, v.MPGain);
             Label2.SetText(game_.Tr("ＭＰが{0}回復した", v.MPGain));
             ShowMP();
             break;
@@ -307,8 +300,7 @@ void BattleScreen::UseBattleItem(int slot) {
             }
             break;
         case kElixir:
-            s.HP = s.MaxHP;
-            s.MP = s.MaxMP;
+            RestoreFully(s);
             Label2.SetText(game_.Tr("ＨＰとＭＰが全快した！"));
             ShowHP();
             ShowMP();

@@ -47,6 +47,8 @@ enum Item : int32_t {
     kKey = 6,
     kDragonTail = 7,
 };
+// The last item number with a name: the only ones a slot can hold.
+inline constexpr int32_t kLastNamedItem = kDragonTail;
 
 // Spell numbers, the index of each spell in SpellTable.
 enum class Spell : int32_t {

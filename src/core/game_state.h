@@ -44,11 +44,20 @@ struct SpellEntry {
 };
 
 constexpr int kMapSize = 200;
+constexpr int kViewSize = 7;  // the field shows 7 x 7 cells of the map
 constexpr int kSlots = 5;
 constexpr int kItems = 10;
 constexpr int kMonsters = 31;
 constexpr int kSpells = 10;
 constexpr int kMaxLevel = 20;
+
+// Which shop the shop screen is: one screen serves all three.
+enum class ShopKind : int32_t {
+    Weapons = 0,  // weapons and armour
+    Items = 1,
+    Inn = 2,
+};
+inline constexpr ShopKind kLastShopKind = ShopKind::Inn;
 
 // Tables count from 1; index 0 of each stays empty.
 struct GameState {
@@ -57,7 +66,7 @@ struct GameState {
     std::array<std::string, kMapSize + 1> MapLines{};  // rows 1..200
     int16_t ActorLast = 0;
     std::array<Actor, 51> Actors{};
-    int32_t ShopKind = 0;  // 0 weapons and armour, 1 items, 2 the inn
+    veldane::ShopKind ShopKind = veldane::ShopKind::Weapons;
     int32_t MaxHP = 0;
     int32_t MaxMP = 0;
     int32_t HP = 0;

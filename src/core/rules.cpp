@@ -1,5 +1,7 @@
 #include "core/rules.h"
 
+#include <algorithm>
+
 #include "core/catalogues.h"
 
 namespace veldane {
@@ -50,6 +52,15 @@ std::string ItemName(const GameState& s, int32_t itemId) {
 std::string SlotName(const GameState& s, int slot) {
     if (slot < 1 || slot > kSlots || s.Inventory[slot].Held != 1) return {};
     return ItemName(s, s.Inventory[slot].ItemId);
+}
+
+void HealHP(GameState& s, int32_t gain) { s.HP = std::min(s.HP + gain, s.MaxHP); }
+
+void HealMP(GameState& s, int32_t gain) { s.MP = std::min(s.MP + gain, s.MaxMP); }
+
+void RestoreFully(GameState& s) {
+    s.HP = s.MaxHP;
+    s.MP = s.MaxMP;
 }
 
 std::string Fraction(int32_t value, int32_t max) {

@@ -32,6 +32,12 @@ std::string ItemName(const GameState& s, int32_t itemId);
 // Display name of a slot: the item's name when held, else empty.
 std::string SlotName(const GameState& s, int slot);
 
+// HP or MP given back, never past its maximum (spells, potions, the ether).
+void HealHP(GameState& s, int32_t gain);
+void HealMP(GameState& s, int32_t gain);
+// HP and MP back to their maxima: the elixir, a night at the inn, waking in town.
+void RestoreFully(GameState& s);
+
 // "HP / MaxHP" style text: the two numbers joined with " / ".
 std::string Fraction(int32_t value, int32_t max);
 

@@ -9,6 +9,7 @@
 
 #include "core/map.h"
 #include "core/rules.h"
+#include "core/world.h"
 
 namespace veldane {
 
@@ -16,8 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-// Items the game can put in a slot: the catalogue entries that have a name.
-constexpr int32_t kLastItem = 7;
 // Ranges wide enough for any game played, narrow enough that no later sum overflows.
 constexpr int64_t kMaxPoints = 999'999;        // HP, MP and their maxima
 constexpr int64_t kMaxBase = 99'999;           // strength, stamina
@@ -122,8 +121,8 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
 
     const json& view = Object(doc, "view", {"x", "y"});
     // The hero is always inside his own 7 x 7 view.
-    s.ViewX = static_cast<int16_t>(Int(view, "x", x - 6, x));
-    s.ViewY = static_cast<int16_t>(Int(view, "y", y - 6, y));
+    s.ViewX = static_cast<int16_t>(Int(view, "x", x - (kViewSize - 1), x));
+    s.ViewY = static_cast<int16_t>(Int(view, "y", y - (kViewSize - 1), y));
 
     // Inventory: item numbers, packed from slot 1.
     const json& inventory = Array(doc, "inventory", kSlots);
@@ -131,7 +130,7 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
     for (size_t i = 0; i < inventory.size(); ++i) {
         if (!inventory[i].is_number_integer()) Refuse("an inventory entry is not an item number");
         const int64_t item = inventory[i].get<int64_t>();
-        if (item < 1 || item > kLastItem) Refuse("unknown item " + std::to_string(item));
+        if (item < 1 || item > kLastNamedItem) Refuse("unknown item " + std::to_string(item));
         s.Inventory[i + 1] = {1, static_cast<int32_t>(item)};
     }
 
@@ -149,7 +148,7 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
     // What the game keeps between screens.
     const json& progress =
         Object(doc, "progress", {"floor", "ward", "floorsOpen", "encounterRoll", "shopKind", "answer"});
-    s.Floor = static_cast<int32_t>(Int(progress, "floor", 0, 6));
+    s.Floor = static_cast<int32_t>(Int(progress, "floor", 0, kFinalBossFloor));
     s.NoEncounter = Bool(progress, "ward") ? 1 : 0;
     const json& open = Array(progress, "floorsOpen", 4);
     if (open.size() != 4) Refuse("\"floorsOpen\" needs four entries");
@@ -157,15 +156,15 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
         if (!open[i].is_boolean()) Refuse("a \"floorsOpen\" entry is not true or false");
         s.FloorOpen[i + 1] = open[i].get<bool>() ? 1 : 0;
     }
-    s.EncounterRoll = static_cast<int32_t>(Int(progress, "encounterRoll", 0, 13));
-    s.ShopKind = static_cast<int32_t>(Int(progress, "shopKind", 0, 2));
+    s.EncounterRoll = static_cast<int32_t>(Int(progress, "encounterRoll", 0, kEncounterRollSpan - 1));
+    s.ShopKind = static_cast<ShopKind>(Int(progress, "shopKind", 0, static_cast<int64_t>(kLastShopKind)));
     s.Answer = static_cast<int16_t>(Int(progress, "answer", 0, 2));
 
     const json& field = Object(doc, "field", {"keyHeld", "sakeCarried", "drunkardThanked", "monsterNo"});
     out.field.keyHeld = Bool(field, "keyHeld");
     out.field.sakeCarried = Bool(field, "sakeCarried");
     out.field.drunkardThanked = Bool(field, "drunkardThanked");
-    out.field.monsterNo = static_cast<int16_t>(Int(field, "monsterNo", 0, 25));
+    out.field.monsterNo = static_cast<int16_t>(Int(field, "monsterNo", 0, kLastWanderingMonster));
 
     const json& enemy = Object(doc, "enemy", {"row", "hitPoints"});
     const int row = static_cast<int>(Int(enemy, "row", 0, kMonsters));

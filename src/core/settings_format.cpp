@@ -1,5 +1,8 @@
 #include "core/settings_format.h"
 
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace veldane {
@@ -8,7 +11,32 @@ using nlohmann::ordered_json;
 
 namespace {
 constexpr const char* kFormat = "veldane-settings";
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;  // 2: the key bindings
+
+// The "keys" member as bindings, or a reason why it is spoilt. Actions the file does not
+// list keep those of their default inputs that no listed action took.
+std::optional<std::string> ReadKeys(const ordered_json& keys, KeyBindings& out) {
+    if (!keys.is_object()) return "the key bindings are not an object";
+    KeyBindings::Map byInput;
+    for (const auto& [name, inputs] : keys.items()) {
+        const std::optional<GameAction> action = ActionNamed(name);
+        if (!action) continue;  // a later version's action: kept when written
+        if (!inputs.is_array()) return "the keys of \"" + name + "\" are not a list";
+        for (const ordered_json& input : inputs) {
+            if (!input.is_string()) return "\"" + name + "\" holds something that is no key name";
+            if (!byInput.emplace(input.get<std::string>(), *action).second)
+                return input.get<std::string>() + " is bound twice";
+        }
+    }
+    const KeyBindings defaults = KeyBindings::Defaults();
+    for (const auto& [input, action] : defaults.All())
+        if (!keys.contains(std::string(ActionName(action)))) byInput.emplace(input, action);
+    std::string why;
+    std::optional<KeyBindings> bindings = KeyBindings::Of(std::move(byInput), why);
+    if (!bindings) return why;
+    out = std::move(*bindings);
+    return std::nullopt;
+}
 }  // namespace
 
 bool IsLanguageCode(const std::string& code) {
@@ -54,6 +82,12 @@ SettingsReadResult ReadSettings(std::string_view text) {
         }
         r.settings.language = language->get<std::string>();
     }
+    if (const auto keys = doc.find("keys"); keys != doc.end()) {
+        if (std::optional<std::string> spoilt = ReadKeys(*keys, r.settings.keys)) {
+            r.error = "the key bindings are spoilt: " + *spoilt;
+            return r;
+        }
+    }
     r.ok = true;
     return r;
 }
@@ -63,9 +97,16 @@ std::string SettingsText(const Settings& settings, std::string_view previous) {
     if (!previous.empty() && ReadSettings(previous).ok) doc = ordered_json::parse(previous.begin(), previous.end());
     doc["format"] = kFormat;
     // A later version's file keeps its version: this one only writes members it knows.
-    if (!doc.contains("version")) doc["version"] = kVersion;
+    if (!doc.contains("version") || doc["version"].get<long long>() < kVersion) doc["version"] = kVersion;
     if (settings.language.empty()) doc.erase("language");
     else doc["language"] = settings.language;
+    // Each action's inputs; a later version's actions stay as they were.
+    ordered_json keys = doc.contains("keys") ? doc["keys"] : ordered_json::object();
+    for (int i = 0; i < kGameActions; ++i) {
+        const auto action = static_cast<GameAction>(i);
+        keys[std::string(ActionName(action))] = settings.keys.InputsOf(action);
+    }
+    doc["keys"] = std::move(keys);
     return doc.dump(2) + "\n";
 }
 

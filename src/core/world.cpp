@@ -24,6 +24,11 @@ void PutHero(GameState& s, Cell c) {
     s.Hero().Y = static_cast<int16_t>(c.y);
 }
 
+void CentreView(GameState& s) {
+    s.ViewX = static_cast<int16_t>(s.Hero().X - kViewSize / 2);
+    s.ViewY = static_cast<int16_t>(s.Hero().Y - kViewSize / 2);
+}
+
 std::optional<StairsStep> StairsAt(Cell c) {
     for (const StairsLink& link : kStairs) {
         if (link.down == c) return StairsStep{link.up, link.downMusic, link.opens};

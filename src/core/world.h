@@ -28,6 +28,8 @@ struct Cell {
 // The hero's cell, and putting him on one (the view is left to the caller).
 Cell HeroCell(const GameState& s);
 void PutHero(GameState& s, Cell c);
+// The view's origin with the hero in its middle cell, near an edge of the map too.
+void CentreView(GameState& s);
 
 // ---- Town and start -----------------------------------------------------------------
 
@@ -82,9 +84,16 @@ inline constexpr std::array<WarpDestination, 6> kWarpDestinations{{
 
 // ---- Monsters ----------------------------------------------------------------------
 
+// Every step in the dungeon draws EncounterRoll, the whole part of r * 14; a roll of 7
+// starts a random battle (one step in fourteen) unless the ward holds.
+inline constexpr int32_t kEncounterRollSpan = 14;
+constexpr bool RollMeetsMonster(int32_t roll) { return roll == 7; }
+
 // Each of the floors B1F..B5F has five monsters of its own: rows offset + 1 to offset + 5.
 inline constexpr int32_t kMonstersPerFloor = 5;
 inline constexpr std::array<int32_t, 6> kFloorMonsterOffset{0, 0, 5, 10, 15, 20};  // [1..5]
+// The highest monster row a dungeon step can meet.
+inline constexpr int32_t kLastWanderingMonster = kFloorMonsterOffset.back() + kMonstersPerFloor;
 // A hero of level 1 meets this monster alone, wherever he walks.
 inline constexpr int32_t kBeginnersMonster = 1;
 // The offset of the monsters met at a dungeon cell, by the part of the map it lies in.
@@ -155,15 +164,20 @@ inline constexpr Cell kSwitchWall{kSwitch.x - 1, kSwitch.y};
 inline constexpr std::array<Cell, 2> kKeyDoors{{{5, 11}, {23, 11}}};
 constexpr Cell DoorAbove(Cell c) { return {c.x, c.y - 1}; }
 
-// The shops, by ShopKind: 0 weapons and armour, 1 items, 2 the inn.
+// The doors of the three shops.
 struct ShopPlace {
     Cell at;
-    int32_t kind;
+    ShopKind kind;
 };
-inline constexpr std::array<ShopPlace, 3> kShops{{{{3, 25}, 0}, {{8, 25}, 1}, {{3, 18}, 2}}};
+inline constexpr std::array<ShopPlace, 3> kShops{{
+    {{3, 25}, ShopKind::Weapons}, {{8, 25}, ShopKind::Items}, {{3, 18}, ShopKind::Inn},
+}};
 inline constexpr Cell kWeaponShopCell = kShops[0].at;
 inline constexpr Cell kItemShopCell = kShops[1].at;
 inline constexpr Cell kInnCell = kShops[2].at;
+
+// How long the field's status line shows a message before it clears.
+inline constexpr int kMessageMs = 3000;
 
 // Townspeople who say one line when the hero steps up to them, shown for ms.
 struct Speaker {

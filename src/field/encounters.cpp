@@ -13,7 +13,7 @@ namespace veldane {
 namespace {
 
 // Farthest view origin that still shows seven cells of the map.
-constexpr int kLastViewOrigin = kMapSize - 6;
+constexpr int kLastViewOrigin = kMapSize - (kViewSize - 1);
 
 }  // namespace
 
@@ -22,7 +22,7 @@ constexpr int kLastViewOrigin = kMapSize - 6;
 void FieldScreen::DungeonStep() {
     GameState& s = game_.State();
     Random& random = game_.Rng();
-    s.EncounterRoll = random.Below(14);
+    s.EncounterRoll = random.Below(kEncounterRollSpan);
     if (s.Level == 1) {
         // A beginner meets slimes only, wherever he walks.
         s.Enemy = s.MonsterTable[kBeginnersMonster];
@@ -45,7 +45,7 @@ void FieldScreen::StairsEvent() {
         if (stairs->opens) s.FloorOpen[stairs->opens] = 1;
     }
     s.NoEncounter = 0;
-    CentreView();
+    CentreView(s);
     if (!listed) {
         // Stairs that lead nowhere leave the hero where he is; near an edge of the map
         // the centred view would reach past it, so it stops at the edge instead.
@@ -58,7 +58,7 @@ void FieldScreen::StairsEvent() {
 // Runs after every completed step. It looks at the roll alone, not at the row.
 void FieldScreen::RandomBattleTest() {
     const GameState& s = game_.State();
-    if (s.NoEncounter == 0 && s.EncounterRoll == 7) StartBattle();
+    if (s.NoEncounter == 0 && RollMeetsMonster(s.EncounterRoll)) StartBattle();
 }
 
 // Enemy already holds the monster; the battle screen brings the field back when the

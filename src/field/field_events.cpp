@@ -53,7 +53,7 @@ void FieldScreen::TakeChestItem() {
     if (!chest) {
         // A chest the map holds at no known place: empty, so that no slot ever holds
         // an item outside the catalogue.
-        ShowMessage(game_.Tr("宝箱は空っぽだった。"), 3000);
+        ShowMessage(game_.Tr("宝箱は空っぽだった。"), kMessageMs);
         return;
     }
     lblStatus.SetText(game_.Tr(chest->text));
@@ -64,7 +64,7 @@ void FieldScreen::TakeChestItem() {
     } else if (chest->item == kKey) {
         game_.fieldValues.KeyHeld = 1;
     }
-    Tmr1.SetInterval(3000);
+    Tmr1.SetInterval(kMessageMs);
     if (auto slot = FirstFreeSlot(s)) {
         s.Inventory[*slot].Held = 1;
         s.Inventory[*slot].ItemId = chest->item;
@@ -112,7 +112,7 @@ void FieldScreen::KeyDoorEvent() {
 }
 
 // The shop screen hides the field when it loads and brings it back when it closes.
-void FieldScreen::OpenShop(int32_t kind) {
+void FieldScreen::OpenShop(ShopKind kind) {
     game_.State().ShopKind = kind;
     game_.ShowShop();
 }
@@ -121,7 +121,7 @@ void FieldScreen::OpenShop(int32_t kind) {
 void FieldScreen::QuestGiverEvent() {
     lblStatus.SetText(game_.Tr("あそこの酔っぱらいにお酒を持っていってくれないか？"));
     if (Ask(game_.Tr("お酒を持っていきますか？"), game_.Tr("酔っぱらいイベント")) == ui::kOk) game_.fieldValues.SakeCarried = 1;
-    Tmr1.SetInterval(3000);
+    Tmr1.SetInterval(kMessageMs);
 }
 
 // Asks for sake; thanks the hero who brings it; and gives himself away to one who
@@ -129,11 +129,11 @@ void FieldScreen::QuestGiverEvent() {
 void FieldScreen::DrunkardEvent() {
     FieldValues& v = game_.fieldValues;
     if (v.SakeCarried == 0) {
-        ShowMessage(game_.Tr("酒だー酒を持って来い～～～！！"), 3000);
+        ShowMessage(game_.Tr("酒だー酒を持って来い～～～！！"), kMessageMs);
     } else if (v.DrunkardThanked == 1) {
         lblStatus.SetText(game_.Tr("俺が最後のボスだぜ！"));
     } else {
-        ShowMessage(game_.Tr("ありがとよ！お礼にいい事教えてやる"), 3000);
+        ShowMessage(game_.Tr("ありがとよ！お礼にいい事教えてやる"), kMessageMs);
         v.SakeCarried = 0;
         v.DrunkardThanked = 1;
     }

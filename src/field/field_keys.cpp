@@ -24,7 +24,7 @@ void FieldScreen::OnKeyDown(int vk) {
     if (BlocksMovement(code)) {
         hero.X = savedX;
         hero.Y = savedY;
-        if (code == kKing) ShowMessage(game_.Tr("勇者よよくぞ来てくれた！魔王を倒してくれ！"), 3000);
+        if (code == kKing) ShowMessage(game_.Tr("勇者よよくぞ来てくれた！魔王を倒してくれ！"), kMessageMs);
     }
 
     // 5. No step, nothing more: no roll, no redraw, no event.

@@ -1,8 +1,9 @@
 #pragma once
-// The field's side panel as the other screens see it: the hero's HP, MP, gil, weapon and
-// armour as the panel shows them. The battle, the shops and the status screen's field
-// use write through here at the moments the game updates the panel, and read the
-// equipment names back from it; only the field screen knows the labels behind it.
+// The field as the other screens see it: its side panel (the hero's HP, MP, gil, weapon
+// and armour as the panel shows them), its status line, and the notice that the hero or
+// the view moved. The battle, the shops, the warp door, the save keeper and the status
+// screen's field use write through here at the moments the game updates the field, and
+// read the equipment names back from it; only the field screen knows the labels behind it.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,11 @@ public:
     // The names the panel shows now.
     virtual std::string WeaponShown() const = 0;
     virtual std::string ArmorShown() const = 0;
+
+    // Status line: text for ms milliseconds (the countdown restarts).
+    virtual void ShowMessage(const std::string& text, int ms) = 0;
+    // The hero or the view's origin moved (CentreView): the view is drawn again.
+    virtual void ViewMoved() = 0;
 };
 
 }  // namespace veldane

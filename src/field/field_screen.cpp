@@ -4,6 +4,7 @@
 #include "core/new_game.h"
 #include "core/rules.h"
 #include "core/sounds.h"
+#include "core/world.h"
 #include "ui/keys.h"
 
 namespace veldane {
@@ -57,7 +58,7 @@ void FieldScreen::OnLoad() {
     CentreOnDesktop();
 }
 
-void FieldScreen::GreetNewGame() { ShowMessage(game_.Tr("今、新たな冒険が始まろうとしていた ..."), 3000); }
+void FieldScreen::GreetNewGame() { ShowMessage(game_.Tr("今、新たな冒険が始まろうとしていた ..."), kMessageMs); }
 
 void FieldScreen::ShowGame() {
     const GameState& s = game_.State();
@@ -77,12 +78,6 @@ void FieldScreen::OnPaint(ui::Painter& painter) {
     DrawView();
     ui::DrawBevel(painter, Picture1, 1, 2);
     ui::DrawBevel(painter, lblFrame, 1, 2);
-}
-
-void FieldScreen::CentreView() {
-    GameState& s = game_.State();
-    s.ViewX = static_cast<int16_t>(s.Hero().X - 3);
-    s.ViewY = static_cast<int16_t>(s.Hero().Y - 3);
 }
 
 void FieldScreen::DrawView() {

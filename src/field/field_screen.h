@@ -24,12 +24,12 @@ public:
     void OnKeyDown(int vk) override;
     void OnPaint(ui::Painter& painter) override;
 
-    // View: the origin around the hero, and the whole view composed and shown.
-    void CentreView();
+    // View: the whole view composed and shown.
     void DrawView();
 
     // Status line: text for ms milliseconds (the countdown restarts).
-    void ShowMessage(const std::string& text, int ms);
+    void ShowMessage(const std::string& text, int ms) override;
+    void ViewMoved() override { DrawView(); }
     // The status line empty, its countdown stopped.
     void ClearMessage();
     // A new game's greeting on the status line.
@@ -94,7 +94,7 @@ private:
     void PositionEvent();
     void SwitchEvent();
     void KeyDoorEvent();
-    void OpenShop(int32_t kind);
+    void OpenShop(ShopKind kind);
     void QuestGiverEvent();
     void DrunkardEvent();
     void GuardianEvent();

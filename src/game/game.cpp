@@ -73,6 +73,15 @@ EndingScreen* Game::Ending() const { return app_.Find<EndingScreen>(); }
 HowToScreen* Game::HowTo() const { return app_.Find<HowToScreen>(); }
 AboutScreen* Game::About() const { return app_.Find<AboutScreen>(); }
 FieldPanel* Game::Panel() const { return Field(); }
+const ui::Screen* Game::FieldWindow() const { return Field(); }
+
+void Game::HideField() {
+    if (FieldScreen* field = Field()) app_.Hide(*field);
+}
+
+void Game::CloseField() {
+    if (FieldScreen* field = Field()) app_.Close(*field);
+}
 
 namespace {
 // Shows the open screen of type S, or builds, loads and shows a new one.

@@ -121,6 +121,10 @@ public:
     AboutScreen* About() const;
     // The field's side panel, while the field is open (null when it is closed).
     FieldPanel* Panel() const;
+    // The field as a window on the desktop (null when closed), and its hiding and closing.
+    const ui::Screen* FieldWindow() const;
+    void HideField();
+    void CloseField();
 
     // Show a screen: a closed one is built afresh and loaded first.
     FieldScreen& ShowField();

@@ -100,7 +100,7 @@ void SaveKeeper::Begin() {
                                    ui::BoxButtons::YesNo) == ui::kOk) {
                 adventure_ = result.contents.adventure;
                 unapplied_ = result.contents.unapplied;
-                field->ShowMessage(game_.Tr("今、冒険が再び始まろうとしていた ..."), 3000);
+                field->ShowMessage(game_.Tr("今、冒険が再び始まろうとしていた ..."), kMessageMs);
                 game_.PlaySound(s.Hero().Y > kLastTownRow ? kDungeonMusic : kTownMusic, false);
                 lastWritten_ = read.text;
             } else {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "field/field_screen.h"
 #include "screens/howto_screen.h"
 #include "screens/system_info.h"
 
@@ -42,7 +41,7 @@ void AboutScreen::OnLoad() {
     SetLeft(kLeft);
     SetTop(kTop);
     // On a small desktop that place can lie over the field's view: move beside it then.
-    if (const FieldScreen* field = game_.Field())
+    if (const ui::Screen* field = game_.FieldWindow())
         if (Overlap(Left(), Top(), Width(), Height(), field->Left(), field->Top(), field->Width(), field->Height()))
             PlaceBesideField(*this, game_);
 }

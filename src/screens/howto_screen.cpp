@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "field/field_screen.h"
 
 namespace veldane {
 
@@ -37,7 +36,7 @@ void HowToScreen::OnLoad() {
 }
 
 void PlaceBesideField(ui::Screen& side, Game& game) {
-    const FieldScreen* field = game.Field();
+    const ui::Screen* field = game.FieldWindow();
     if (!field) return;
     const ui::Desktop& desktop = game.App().GetDesktop();
     const int right = field->Left() + field->Width();

@@ -1,19 +1,20 @@
 #include "screens/warp_door_screen.h"
 
 #include "core/world.h"
-#include "field/field_screen.h"
+#include "field/field_panel.h"
 #include "ui/keys.h"
 
 namespace veldane {
 
 namespace {
 const ui::Font kWarpFont{ui::FontFace::PGothic, 12, true};
-// One cursor row for each destination.
-static_assert(WarpDoorScreen::kFirstRow + (kWarpDestinations.size() - 1) * WarpDoorScreen::kRowStep ==
-              WarpDoorScreen::kLastRow);
+// pic1's Top beside the first destination, and from one row to the next.
+constexpr int kCursorFirst = 720;
+constexpr int kCursorStep = 360;
 }  // namespace
 
-WarpDoorScreen::WarpDoorScreen(Game& game) : ui::Screen(game.App(), ui::WindowKind::Main), game_(game) {
+WarpDoorScreen::WarpDoorScreen(Game& game)
+    : ui::Screen(game.App(), ui::WindowKind::Main), game_(game), menu_(static_cast<int>(kWarpDestinations.size())) {
     SetCaption(game_.Tr("どこでもドア"));
     SetBackColor(ui::colours::kBlack);
     for (ui::Label* label : {&Label1, &Label7, &Label2, &Label3, &Label4, &Label5, &Label6}) {
@@ -27,17 +28,17 @@ WarpDoorScreen::WarpDoorScreen(Game& game) : ui::Screen(game.App(), ui::WindowKi
 
 void WarpDoorScreen::OnLoad() {
     SetSize(2790, 3000);
-    pic1.SetTop(kFirstRow);
+    menu_.Select(0);
+    PlaceCursor();
     CentreOnDesktop();
 }
 
 void WarpDoorScreen::OnKeyDown(int vk) {
     switch (vk) {
         case ui::keys::kDown:
-            pic1.SetTop(pic1.Top() == kLastRow ? kFirstRow : pic1.Top() + kRowStep);
-            break;
         case ui::keys::kUp:
-            pic1.SetTop(pic1.Top() == kFirstRow ? kLastRow : pic1.Top() - kRowStep);
+            menu_.Move(vk);
+            PlaceCursor();
             break;
         case ui::keys::kSpace:
             ChooseDestination();
@@ -51,11 +52,7 @@ void WarpDoorScreen::OnKeyDown(int vk) {
 
 void WarpDoorScreen::ChooseDestination() {
     GameState& s = game_.State();
-    // The destination rows lie kRowStep apart from kFirstRow, in the order of the table.
-    const int offset = pic1.Top() - kFirstRow;
-    const size_t row = static_cast<size_t>(offset / kRowStep);
-    if (offset < 0 || offset % kRowStep != 0 || row >= kWarpDestinations.size()) return;
-    const WarpDestination& d = kWarpDestinations[row];
+    const WarpDestination& d = kWarpDestinations[static_cast<size_t>(menu_.Row())];
     if (d.floorOpen != 0 && s.FloorOpen[d.floorOpen] != 1) {
         s.Answer = static_cast<int16_t>(game_.App().MsgBox(game_.Tr("まだその階には行けません！"), game_.Tr("どこでもドア")));
         return;
@@ -64,12 +61,14 @@ void WarpDoorScreen::ChooseDestination() {
     game_.PlaySound(d.music, false);
 
     s.NoEncounter = 0;
-    if (FieldScreen* field = game_.Field()) {
-        field->CentreView();
-        field->DrawView();
+    if (FieldPanel* field = game_.Panel()) {
+        CentreView(s);
+        field->ViewMoved();
     }
     game_.ShowField();
     game_.App().Close(*this);
 }
+
+void WarpDoorScreen::PlaceCursor() { pic1.SetTop(kCursorFirst + menu_.Row() * kCursorStep); }
 
 }  // namespace veldane

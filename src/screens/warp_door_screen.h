@@ -3,7 +3,9 @@
 // screen, it takes the hero to the town or to the entrance of a floor already reached
 // by the stairs. Neither the field nor the status screen is shown while it is up.
 
+#include "core/world.h"
 #include "game/game.h"
+#include "ui/menu.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
@@ -15,10 +17,9 @@ public:
     void OnLoad() override;
     void OnKeyDown(int vk) override;
 
-    // Cursor tops of the first and last destination rows, one row apart by kRowStep.
-    static constexpr int kFirstRow = 720;
-    static constexpr int kLastRow = 2520;
-    static constexpr int kRowStep = 360;
+    // One row for each destination, in the order of kWarpDestinations: the town, then
+    // B1F to B5F.
+    const ui::Menu& Menu() const { return menu_; }
 
     ui::Label Label1{*this, 360, 240, 2325, 255, N_("何階に行きますか？")};
     ui::Label Label7{*this, 960, 720, 975, 255, N_("町")};
@@ -32,8 +33,10 @@ public:
 private:
     // Space: go to the destination under the cursor, or refuse a floor not yet reached.
     void ChooseDestination();
+    void PlaceCursor();  // pic1 beside the selected row
 
     Game& game_;
+    ui::Menu menu_;
 };
 
 }  // namespace veldane

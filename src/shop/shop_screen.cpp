@@ -6,7 +6,6 @@
 #include "core/catalogues.h"
 #include "core/rules.h"
 #include "field/field_panel.h"
-#include "field/field_screen.h"
 #include "ui/keys.h"
 
 namespace veldane {
@@ -18,6 +17,9 @@ const char* const kNotEnoughGil = N_("ギルが足りないようですが・・
 const char* const kCannotCarry = N_("もう持てないようですが・・・");
 const char* const kThankYou = N_("毎度あり！");
 constexpr int kInnStayMs = 1000;
+// Pic1's Top beside the first row, and from one row to the next.
+constexpr int kCursorFirst = 600;
+constexpr int kCursorStep = 600;
 
 std::string EquipmentName(const ShopEquipment& e) {
     auto name = e.weapon ? WeaponName(e.power) : ArmorName(e.power);
@@ -49,21 +51,22 @@ ShopScreen::ShopScreen(Game& game)
 }
 
 void ShopScreen::OnLoad() {
-    if (FieldScreen* field = game_.Field()) game_.App().Hide(*field);
+    game_.HideField();
     SetSize(6480, 3795);
     const GameState& s = game_.State();
     switch (s.ShopKind) {
-        case kWeaponShop: FillWeaponShop(); break;
-        case kItemShop: FillItemShop(); break;
-        case kInn: FillInn(); break;
+        case ShopKind::Weapons: FillWeaponShop(); break;
+        case ShopKind::Items: FillItemShop(); break;
+        case ShopKind::Inn: FillInn(); break;
         default: break;
     }
-    const ui::Align valueAlign = s.ShopKind == kInn ? ui::Align::Right : ui::Align::Left;
+    const ui::Align valueAlign = s.ShopKind == ShopKind::Inn ? ui::Align::Right : ui::Align::Left;
     Label6.SetAlignment(valueAlign);
     Label8.SetAlignment(valueAlign);
     shopGil_ = s.Gil;
     ShowShopGil();
-    Pic1.SetTop(kFirstRow);
+    menu_ = ui::Menu(s.ShopKind == ShopKind::Inn ? kInnRows : kShopRows);
+    PlaceCursor();
     innResting_ = false;
     CentreOnDesktop();
 }
@@ -114,14 +117,15 @@ void ShopScreen::OnKeyDown(int vk) {
     switch (vk) {
         case ui::keys::kDown:
         case ui::keys::kUp:
-            MoveCursor(vk);
+            menu_.Move(vk);
+            PlaceCursor();
             break;
         case ui::keys::kSpace: {
-            const int row = (Pic1.Top() - kFirstRow) / kRowStep + 1;
+            const int row = menu_.Row() + 1;
             switch (game_.State().ShopKind) {
-                case kWeaponShop: BuyEquipment(row); break;
-                case kItemShop: ChooseItem(row); break;
-                case kInn: ChooseAtInn(); break;
+                case ShopKind::Weapons: BuyEquipment(row); break;
+                case ShopKind::Items: ChooseItem(row); break;
+                case ShopKind::Inn: ChooseAtInn(); break;
                 default: break;
             }
             break;
@@ -140,16 +144,10 @@ void ShopScreen::OnKeyRepeat(int vk) {
     OnKeyDown(vk);
 }
 
-int ShopScreen::LastRow() const { return game_.State().ShopKind == kInn ? kInnLastRow : kExitRow; }
-
-void ShopScreen::MoveCursor(int vk) {
-    const int top = Pic1.Top();
-    if (vk == ui::keys::kDown) Pic1.SetTop(top == LastRow() ? kFirstRow : top + kRowStep);
-    else Pic1.SetTop(top == kFirstRow ? LastRow() : top - kRowStep);
-}
+void ShopScreen::PlaceCursor() { Pic1.SetTop(kCursorFirst + menu_.Row() * kCursorStep); }
 
 void ShopScreen::BuyEquipment(int row) {
-    if (row == 5) {
+    if (row == kExitRow + 1) {
         PayOutAndLeave();
         return;
     }
@@ -178,7 +176,7 @@ void ShopScreen::BuyEquipment(int row) {
 }
 
 void ShopScreen::ChooseItem(int row) {
-    if (row == 5) {
+    if (row == kExitRow + 1) {
         PayOutAndLeave();
         return;
     }
@@ -209,12 +207,12 @@ void ShopScreen::BuyItem(int32_t item) {
 
 void ShopScreen::ChooseAtInn() {
     if (innResting_) return;
-    if (Pic1.Top() == kInnLastRow) {
+    if (menu_.Row() == kInnLeaveRow) {
         // "やめとく": nothing was paid.
         Leave();
         return;
     }
-    if (Pic1.Top() == kFirstRow) StayAtInn();
+    if (menu_.Row() == 0) StayAtInn();
 }
 
 void ShopScreen::StayAtInn() {
@@ -224,8 +222,7 @@ void ShopScreen::StayAtInn() {
     }
     GameState& s = game_.State();
     shopGil_ -= kInnPrice;
-    s.HP = s.MaxHP;
-    s.MP = s.MaxMP;
+    RestoreFully(s);
     if (FieldPanel* panel = game_.Panel()) {
         panel->ShowHP(s.HP);
         panel->ShowMP(s.MP);

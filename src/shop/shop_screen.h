@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "ui/menu.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
@@ -29,11 +30,13 @@ public:
     int32_t ShopGil() const { return shopGil_; }
     bool InnResting() const { return innResting_; }
 
-    // Cursor rows (tops of Pic1).
-    static constexpr int kFirstRow = 600;
-    static constexpr int kRowStep = 600;
-    static constexpr int kExitRow = 3000;     // "店を出る" in both shops
-    static constexpr int kInnLastRow = 1200;  // "やめとく" at the inn
+    // The menu's rows: the four goods, then "店を出る" (row 4) in both shops; "泊まる"
+    // and "やめとく" (row 1) at the inn.
+    static constexpr int kShopRows = 5;
+    static constexpr int kExitRow = 4;
+    static constexpr int kInnRows = 2;
+    static constexpr int kInnLeaveRow = 1;
+    const ui::Menu& Menu() const { return menu_; }
 
     // Message line, goods rows and their prices.
     ui::Label lb1{*this, 240, 120, 5775, 375};
@@ -56,17 +59,14 @@ public:
     ui::Label Label7{*this, 4080, 3000, 1095, 375, N_("所持金")};
     ui::Label Label9{*this, 4080, 3360, 1695, 375};
     ui::Label Label10{*this, 5880, 3360, 615, 375, N_("ギル")};
-    ui::PictureBox Pic1{*this, 0, kFirstRow, 510, 510};
+    ui::PictureBox Pic1{*this, 0, 600, 510, 510};
     ui::Timer Tmr1;
 
 private:
-    enum Kind : int32_t { kWeaponShop = 0, kItemShop = 1, kInn = 2 };
-
     void FillWeaponShop();
     void FillItemShop();
     void FillInn();
-    int LastRow() const;
-    void MoveCursor(int vk);
+    void PlaceCursor();  // Pic1 beside the selected row
     // Space, by shop.
     void BuyEquipment(int row);
     void ChooseItem(int row);
@@ -81,6 +81,7 @@ private:
     void Leave();
 
     Game& game_;
+    ui::Menu menu_{kShopRows};
     int32_t shopGil_ = 0;
     bool innResting_ = false;  // the night at the inn is paid and under way
 };

@@ -11,7 +11,6 @@
 #include "core/sounds.h"
 #include "core/world.h"
 #include "field/field_panel.h"
-#include "field/field_screen.h"
 #include "status/status_screen.h"
 
 namespace veldane {
@@ -44,7 +43,7 @@ void StatusScreen::CastFieldSpell(Spell spell) {
         case Spell::Cura:
         case Spell::Curaga: {
             const int32_t gain = HealingOf(spell)->Draw(game_.Rng());
-            s.HP = std::min(s.HP + gain, s.MaxHP);
+            HealHP(s, gain);
             ShowHP();
             s.MP -= entry.MPCost;
             ShowMP();
@@ -55,9 +54,9 @@ void StatusScreen::CastFieldSpell(Spell spell) {
             ShowMP();
             // Back to the town's starting square; the encounter ward and the floor stay.
             PutHero(s, kStartCell);
-            if (FieldScreen* field = game_.Field()) {
-                field->CentreView();
-                field->DrawView();
+            if (FieldPanel* field = game_.Panel()) {
+                CentreView(s);
+                field->ViewMoved();
             }
             // The town music plays through once, then the town stays quiet.
             PlayStatusSound(kTownMusic);
@@ -93,20 +92,19 @@ void StatusScreen::UseFieldItem(int slot) {
             // The item is spent even when the value it restores is already full.
             switch (item) {
                 case kPotion:
-                    s.HP = std::min(s.HP + kPotionHeal.Draw(game_.Rng()), s.MaxHP);
+                    HealHP(s, kPotionHeal.Draw(game_.Rng()));
                     ShowHP();
                     break;
                 case kHiPotion:
-                    s.HP = std::min(s.HP + kHiPotionHeal.Draw(game_.Rng()), s.MaxHP);
+                    HealHP(s, kHiPotionHeal.Draw(game_.Rng()));
                     ShowHP();
                     break;
                 case kEther:
-                    s.MP = std::min(s.MP + kEtherMP, s.MaxMP);
+                    HealMP(s, kEtherMP);
                     ShowMP();
                     break;
                 case kElixir:
-                    s.HP = s.MaxHP;
-                    s.MP = s.MaxMP;
+                    RestoreFully(s);
                     ShowHP();
                     ShowMP();
                     break;
@@ -116,7 +114,7 @@ void StatusScreen::UseFieldItem(int slot) {
             EmptySlot(s, slot);
             if (item == kWarpDoor) {
                 // The field stays hidden until the warp door screen shows it.
-                game_.statusValues.ListMode = 0;
+                game_.statusValues.ListMode = ListMode::MainMenu;
                 game_.ShowWarpDoor();
                 game_.App().Close(*this);
                 warped = true;

@@ -1,6 +1,7 @@
 #include "status/status_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "core/rules.h"
 #include "field/field_panel.h"
@@ -11,7 +12,11 @@ namespace veldane {
 namespace {
 const ui::Font kStatusFont{ui::FontFace::PGothic, 12, true};
 
-enum ListMode : int16_t { kMainMenu = 0, kItemList = 1, kSpellList = 2 };
+// Pic1's Top beside the first row, and from one row to the next.
+constexpr int kCursorFirst = 480;
+constexpr int kCursorStep = 360;
+
+const std::vector<int> kMainMenuRows{StatusScreen::kItemsRow, StatusScreen::kSpellsRow, StatusScreen::kQuitRow};
 }  // namespace
 
 StatusScreen::StatusScreen(Game& game) : ui::Screen(game.App(), ui::WindowKind::Main), game_(game) {
@@ -48,26 +53,29 @@ void StatusScreen::OnLoad() {
     Label21.SetText(game_.Tr("魔法"));
     // The top level has no next threshold: show 0 rather than a negative count.
     Label28.SetText(std::to_string(s.Level >= kMaxLevel ? 0 : ExpToNext(s)));
-    Pic1.SetTop(kFirstRow);
+    menu_.Select(kItemsRow);
+    PlaceCursor();
     CentreOnDesktop();
 }
 
 void StatusScreen::OnUnload() {
     // Whatever closes the screen, its next opening starts in the main menu.
-    game_.statusValues.ListMode = kMainMenu;
+    game_.statusValues.ListMode = ListMode::MainMenu;
 }
 
 void StatusScreen::OnKeyDown(int vk) {
     switch (vk) {
         case ui::keys::kDown:
         case ui::keys::kUp:
-            MoveCursor(vk);
+            menu_ = Menu();
+            menu_.Move(vk);
+            PlaceCursor();
             break;
         case ui::keys::kSpace:
             Choose();
             break;
         case ui::keys::kV:
-            if (game_.statusValues.ListMode == kMainMenu) CloseStatus();
+            if (game_.statusValues.ListMode == ListMode::MainMenu) CloseStatus();
             else ShowMainMenu();
             break;
         default:
@@ -80,40 +88,38 @@ ui::Label* StatusScreen::Row(int n) {
     return (n >= 1 && n <= 5) ? rows[n - 1] : nullptr;
 }
 
-void StatusScreen::MoveCursor(int vk) {
-    const int top = Pic1.Top();
-    int next;
-    if (game_.statusValues.ListMode == kMainMenu) {
-        // Three rows: "アイテム", "魔法", "やめる". From a row that a list left blank,
-        // Down goes to "アイテム" and Up to "魔法".
-        const int items = kFirstRow, spells = kFirstRow + kRowStep;
-        if (vk == ui::keys::kDown) next = top == items ? spells : top == spells ? kQuitRow : items;
-        else next = top == items ? kQuitRow : top == spells ? items : spells;
-    } else {
-        // Six rows: the five list rows, then "やめる", wrapping at both ends.
-        if (vk == ui::keys::kDown) next = top == kQuitRow ? kFirstRow : top + kRowStep;
-        else next = top == kFirstRow ? kQuitRow : top - kRowStep;
-    }
-    Pic1.SetTop(next);
+ui::Menu StatusScreen::Menu() const {
+    // The main menu stops at its three rows: from a row that a list left blank, Down goes
+    // to "アイテム" and Up to "魔法", as from "やめる". Both lists wrap over all six rows.
+    ui::Menu menu = menu_;
+    if (game_.statusValues.ListMode == ListMode::MainMenu) menu.Offer(kMainMenuRows);
+    else menu.OfferAll();
+    return menu;
 }
+
+void StatusScreen::SelectRow(int row) {
+    menu_.Select(row);
+    PlaceCursor();
+}
+
+void StatusScreen::PlaceCursor() { Pic1.SetTop(kCursorFirst + menu_.Row() * kCursorStep); }
 
 void StatusScreen::Choose() {
     GameState& s = game_.State();
-    const int top = Pic1.Top();
-    const bool onListRow = top >= kFirstRow && top <= kLastListRow && (top - kFirstRow) % kRowStep == 0;
-    const int n = onListRow ? (top - kFirstRow) / kRowStep + 1 : 0;
+    const int row = menu_.Row();
+    const int n = row < kListRows ? row + 1 : 0;  // slot or spell number of a list row
     switch (game_.statusValues.ListMode) {
-        case kItemList:
-            if (top == kQuitRow) CloseStatus();
+        case ListMode::ItemList:
+            if (row == kQuitRow) CloseStatus();
             else if (n != 0 && s.Inventory[n].Held == 1) UseFieldItem(n);
             break;
-        case kSpellList:
-            if (top == kQuitRow) CloseStatus();
+        case ListMode::SpellList:
+            if (row == kQuitRow) CloseStatus();
             else if (n != 0 && s.SpellTable[n].Learned == 1) CastFieldSpell(static_cast<Spell>(n));
             break;
-        default:
-            if (top == kFirstRow) OpenItemList();
-            else if (top == kFirstRow + kRowStep) OpenSpellList();
+        case ListMode::MainMenu:
+            if (row == kItemsRow) OpenItemList();
+            else if (row == kSpellsRow) OpenSpellList();
             else CloseStatus();
             break;
     }
@@ -122,8 +128,9 @@ void StatusScreen::Choose() {
 void StatusScreen::OpenItemList() {
     Label19.SetText(game_.Tr("アイテム"));
     WriteItemList();
-    game_.statusValues.ListMode = kItemList;
-    Pic1.SetTop(kFirstRow);
+    game_.statusValues.ListMode = ListMode::ItemList;
+    menu_.Select(0);
+    PlaceCursor();
 }
 
 void StatusScreen::WriteItemList() {
@@ -136,9 +143,10 @@ void StatusScreen::OpenSpellList() {
     // Row n shows spell n: the five spells from Cure to Repel.
     for (int spell = Number(Spell::Cure); spell <= Number(Spell::Repel); ++spell)
         Row(spell)->SetText(s.SpellTable[spell].Learned == 1 ? game_.Tr(s.SpellTable[spell].Name) : std::string());
-    game_.statusValues.ListMode = kSpellList;
+    game_.statusValues.ListMode = ListMode::SpellList;
     // A list always opens on its first row, also when chosen from "魔法" one row lower.
-    Pic1.SetTop(kFirstRow);
+    menu_.Select(0);
+    PlaceCursor();
 }
 
 void StatusScreen::ShowMainMenu() {
@@ -149,11 +157,11 @@ void StatusScreen::ShowMainMenu() {
     Label22.SetText("");
     Label23.SetText("");
     Label24.SetText("");
-    game_.statusValues.ListMode = kMainMenu;
+    game_.statusValues.ListMode = ListMode::MainMenu;
 }
 
 void StatusScreen::CloseStatus() {
-    game_.statusValues.ListMode = kMainMenu;
+    game_.statusValues.ListMode = ListMode::MainMenu;
     game_.ShowField();
     game_.App().Close(*this);
 }

@@ -8,6 +8,7 @@
 #include "core/catalogues.h"
 #include "game/game.h"
 #include "status/status_values.h"
+#include "ui/menu.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
@@ -25,11 +26,16 @@ public:
     void CastFieldSpell(Spell spell);
     void UseFieldItem(int slot);
 
-    // Cursor rows (tops of Pic1): the five list rows, then "やめる".
-    static constexpr int kFirstRow = 480;
-    static constexpr int kRowStep = 360;
-    static constexpr int kLastListRow = 1920;
-    static constexpr int kQuitRow = 2280;
+    // The menu's rows: the five list rows 0..4, then "やめる". The main menu offers
+    // "アイテム" (row 0), "魔法" (row 1) and "やめる" alone.
+    static constexpr int kListRows = 5;
+    static constexpr int kQuitRow = kListRows;
+    static constexpr int kItemsRow = 0;
+    static constexpr int kSpellsRow = 1;
+    // The menu with the rows the shown list offers, and a row put under the cursor (any
+    // of the six, also one the main menu leaves blank).
+    ui::Menu Menu() const;
+    void SelectRow(int row);
 
     // Left half: captions at left 120, values beside them.
     ui::Label Label1{*this, 120, 120, 1575, 255, N_("レベル")};
@@ -69,7 +75,7 @@ public:
 private:
     // The five list rows, Label20 to Label24.
     ui::Label* Row(int n);
-    void MoveCursor(int vk);
+    void PlaceCursor();  // Pic1 beside the selected row
     void Choose();
     void OpenItemList();
     void OpenSpellList();
@@ -85,6 +91,7 @@ private:
     void PlayStatusSound(std::string_view name);
 
     Game& game_;
+    ui::Menu menu_{kListRows + 1};
 };
 
 }  // namespace veldane

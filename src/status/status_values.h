@@ -6,8 +6,15 @@
 
 namespace veldane {
 
+// What the status screen's menu shows: its main menu or one of its two lists.
+enum class ListMode : int16_t {
+    MainMenu = 0,   // "アイテム", "魔法", "やめる"
+    ItemList = 1,   // the five inventory slots, then "やめる"
+    SpellList = 2,  // the five field spells, then "やめる"
+};
+
 struct StatusValues {
-    int16_t ListMode = 0;  // 0 main menu, 1 item list, 2 spell list
+    veldane::ListMode ListMode = veldane::ListMode::MainMenu;
 };
 
 }  // namespace veldane

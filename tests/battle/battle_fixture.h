@@ -62,10 +62,10 @@ protected:
         Script({bonusDraw, styleDraw});
         Space();
     }
-    // Moves the command cursor down to Top 120 + 360 * index (0 attack, 1 magic,
+    // Moves the command cursor down to the command of this index (0 attack, 1 magic,
     // 2 item, 3 flee) and confirms.
     void Command(int index) {
-        for (int i = 0; i < 4 && b().Pic1.Top() != 120 + 360 * index; ++i) t.Press(ui::keys::kDown);
+        for (int i = 0; i < 4 && b().Command() != static_cast<BattleCommand>(index); ++i) t.Press(ui::keys::kDown);
         Space();
     }
     // The four message lines and which of them carry the mark.

@@ -229,14 +229,14 @@ TEST(FieldSwitch, OpensTheWallToItsLeftAndARandomBattleMayFollow) {
 TEST(FieldShops, EachShopCellSetsTheKindAndOpensTheShop) {
     struct Case {
         int x, y;
-        int32_t kind;
+        ShopKind kind;
     };
-    for (const Case& c : {Case{3, 25, 0}, {8, 25, 1}, {3, 18, 2}}) {
+    for (const Case& c : {Case{3, 25, ShopKind::Weapons}, {8, 25, ShopKind::Items}, {3, 18, ShopKind::Inn}}) {
         FieldGame g;
-        g.state().ShopKind = 9;
+        g.state().ShopKind = static_cast<ShopKind>(9);
         g.Enter(c.x, c.y);
         EXPECT_EQ(g.state().ShopKind, c.kind);
-        EXPECT_NE(g.t().game().Shop(), nullptr) << "kind " << c.kind;
+        EXPECT_NE(g.t().game().Shop(), nullptr) << "kind " << static_cast<int>(c.kind);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/world.h"
 #include "field/field_fixture.h"
 #include "ui/painter.h"
 
@@ -118,7 +119,7 @@ TEST(FieldView, CentreViewPutsTheHeroInTheMiddleWithoutAnEdgeRule) {
         GameState& s = g.state();
         s.Hero().X = static_cast<int16_t>(c.x);
         s.Hero().Y = static_cast<int16_t>(c.y);
-        g.field().CentreView();
+        CentreView(s);
         EXPECT_EQ(s.ViewX, c.viewX) << c.x << ", " << c.y;
         EXPECT_EQ(s.ViewY, c.viewY) << c.x << ", " << c.y;
         g.field().DrawView();

@@ -52,7 +52,7 @@ ui::Screen& Status(TestGame& t) {
 }
 
 ui::Screen& Shop(TestGame& t, int32_t kind) {
-    t.state().ShopKind = kind;
+    t.state().ShopKind = static_cast<ShopKind>(kind);
     t.game().ShowShop();
     t.app().Collect();
     return *t.game().Shop();

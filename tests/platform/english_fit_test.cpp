@@ -265,7 +265,7 @@ TEST_F(EnglishFitTest, EveryNameFitsEveryMessageAndList) {
     for (const std::string& n : gearNames) places.insert(PlaceOf(field->lblWeapon, n, "field panel"));
     for (const std::string& n : gearNames) places.insert(PlaceOf(field->lblArmor, n, "field panel"));
 
-    s.ShopKind = 1;
+    s.ShopKind = ShopKind::Items;
     ShopScreen& shop = game.ShowShop();
     for (const auto& list : {itemNames, gearNames}) {
         for (const std::string& n : list) {

@@ -235,5 +235,80 @@ TEST(Keyboard, AnAltLetGoByAFocusLossIsNoLoneAlt) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+// The one reader of events: what the main loop and a message box both receive.
+TEST(InputReader, EveryEventBecomesTheGamesInputs) {
+    using Kind = GameInput::Kind;
+    auto button = [](Uint32 type, Uint8 b) {
+        SDL_Event e = OfType(type);
+        e.cbutton.button = b;
+        return e;
+    };
+    auto mouse = [](Uint32 type, Uint8 b, int x, int y) {
+        SDL_Event e = OfType(type);
+        e.button.windowID = 3;
+        e.button.button = b;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    };
+    struct Expect {
+        Kind kind;
+        int vk = 0;
+        bool repeat = false;
+    };
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        std::vector<Expect> inputs;
+    };
+    const std::vector<Case> cases{
+        {"an arrow", Down(SDLK_UP), {{Kind::KeyDown, keys::kUp}}},
+        {"a held arrow", Down(SDLK_UP, KMOD_NONE, true), {{Kind::KeyDown, keys::kUp, true}}},
+        {"Enter", Down(SDLK_RETURN), {{Kind::KeyDown, keys::kEnter}}},
+        {"a key let go", Up(SDLK_v), {{Kind::KeyUp, keys::kV}}},
+        {"a key the game does not use", Down(SDLK_LSHIFT), {}},
+        {"F11", Down(SDLK_F11), {{Kind::FullScreen}}},
+        {"Alt+Enter", Down(SDLK_RETURN, KMOD_LALT), {{Kind::FullScreen}}},
+        {"a held F11 toggles nothing more", Down(SDLK_F11, KMOD_NONE, true), {}},
+        {"the gamepad's A", button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), {{Kind::KeyDown, keys::kSpace}}},
+        {"the gamepad's B let go", button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), {{Kind::KeyUp, keys::kV}}},
+        {"a gamepad button the game does not use", button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X), {}},
+        {"a click", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), {{Kind::MouseDown}}},
+        {"a right click let go", mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 20), {{Kind::MouseUp}}},
+        {"a close button", WindowEvent(SDL_WINDOWEVENT_CLOSE), {{Kind::CloseWindow}}},
+        {"an expose", WindowEvent(SDL_WINDOWEVENT_EXPOSED), {{Kind::Repaint}}},
+        {"a window moved", WindowEvent(SDL_WINDOWEVENT_MOVED), {{Kind::Moved}}},
+        {"a quit signal", OfType(SDL_QUIT), {{Kind::Quit}}},
+        {"the mouse moving", OfType(SDL_MOUSEMOTION), {}},
+    };
+    for (const Case& c : cases) {
+        ui::ManualClock clock;
+        Controllers controllers(clock);
+        InputReader reader(controllers);
+        const std::vector<GameInput> got = reader.Read(c.event);
+        ASSERT_EQ(got.size(), c.inputs.size()) << c.name;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].kind, c.inputs[i].kind) << c.name;
+            EXPECT_EQ(got[i].vk, c.inputs[i].vk) << c.name;
+            EXPECT_EQ(got[i].repeat, c.inputs[i].repeat) << c.name;
+        }
+    }
+    // A click keeps its place and button; a lone Alt let go is the menu key.
+    ui::ManualClock clock;
+    Controllers controllers(clock);
+    InputReader reader(controllers);
+    const std::vector<GameInput> click = reader.Read(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20));
+    ASSERT_EQ(click.size(), 1u);
+    EXPECT_TRUE(click[0].left);
+    EXPECT_EQ(click[0].window, 3u);
+    EXPECT_EQ(click[0].x, 10);
+    EXPECT_EQ(click[0].y, 20);
+    EXPECT_TRUE(reader.Read(Down(SDLK_LALT, KMOD_LALT)).empty());
+    const std::vector<GameInput> alt = reader.Read(Up(SDLK_LALT));
+    ASSERT_EQ(alt.size(), 1u);
+    EXPECT_EQ(alt[0].kind, Kind::KeyDown);
+    EXPECT_EQ(alt[0].vk, keys::kMenu);
+}
+
 }  // namespace
 }  // namespace veldane::platform

@@ -232,7 +232,9 @@ TEST(SidePlace, TheHowToWindowAndTheAboutDialogNeverHideEachOtherNorTheCloseButt
             EXPECT_FALSE(Overlap(r, titleBar)) << what << ": the " << name << " window over the title bar";
         }
         EXPECT_FALSE(Overlap(h, a)) << what << ": how-to " << Show(h) << ", about " << Show(a);
-        if (roomBeside) EXPECT_FALSE(Overlap(h, room.mainFrame)) << what << ": how-to at " << Show(h);
+        if (roomBeside) {
+            EXPECT_FALSE(Overlap(h, room.mainFrame)) << what << ": how-to at " << Show(h);
+        }
     }
 }
 

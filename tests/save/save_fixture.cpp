@@ -76,7 +76,7 @@ std::string Describe(Game& game) {
     const GameState& s = game.State();
     std::ostringstream o;
     o << "view " << s.ViewX << "," << s.ViewY << " hero " << s.Hero().X << "," << s.Hero().Y << " sprite "
-      << s.Hero().Sprite << "\nshop " << s.ShopKind << " hp " << s.HP << "/" << s.MaxHP << " mp " << s.MP << "/"
+      << s.Hero().Sprite << "\nshop " << static_cast<int>(s.ShopKind) << " hp " << s.HP << "/" << s.MaxHP << " mp " << s.MP << "/"
       << s.MaxMP << " gil " << s.Gil << " level " << s.Level << " exp " << s.Exp << " str " << s.Strength
       << " sta " << s.Stamina << " weapon " << s.WeaponPower << " armour " << s.ArmorPower << "\ninventory";
     for (int i = 1; i <= kSlots; ++i) o << " " << s.Inventory[i].Held << ":" << s.Inventory[i].ItemId;

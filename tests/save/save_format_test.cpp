@@ -28,7 +28,7 @@ MapRows ShippedMap() { return FreshGame().MapLines; }
 
 std::string Kept(const GameState& s, const SavedFieldValues& f) {
     std::ostringstream o;
-    o << s.ViewX << "," << s.ViewY << " " << s.Hero().X << "," << s.Hero().Y << " " << s.ShopKind << " " << s.HP
+    o << s.ViewX << "," << s.ViewY << " " << s.Hero().X << "," << s.Hero().Y << " " << static_cast<int>(s.ShopKind) << " " << s.HP
       << "/" << s.MaxHP << " " << s.MP << "/" << s.MaxMP << " " << s.Gil << " " << s.Level << " " << s.Exp << " "
       << s.Strength << " " << s.Stamina << " " << s.WeaponPower << " " << s.ArmorPower << " inv";
     for (int i = 1; i <= kSlots; ++i) o << " " << s.Inventory[i].Held << ":" << s.Inventory[i].ItemId;
@@ -82,7 +82,7 @@ const RoundTrip kRoundTrips[] = {
     {"floors, the ward, the roll and the last answers",
      [](GameState& s, SavedFieldValues&) {
          s.Floor = 6, s.NoEncounter = 1, s.FloorOpen = {0, 1, 1, 1, 1}, s.EncounterRoll = 13;
-         s.ShopKind = 2, s.Answer = 2;
+         s.ShopKind = ShopKind::Inn, s.Answer = 2;
      }},
     {"the quest and key flags",
      [](GameState&, SavedFieldValues& f) { f = {true, true, true, 25}; }},

@@ -12,6 +12,7 @@
 #include "core/map.h"
 #include "game/save_keeper.h"
 #include "core/save_format.h"
+#include "core/world.h"
 #include "field/field_screen.h"
 #include "field/field_values.h"
 #include "platform/os/file_save_store.h"
@@ -35,7 +36,7 @@ constexpr const char* kContinue = "前回の冒険の続きから始めますか
 void PlaySome(SavingGame& g) {
     GameState& s = g.state();
     s.Hero().X = 14, s.Hero().Y = 46;
-    if (FieldScreen* f = g.game().Field()) f->CentreView();
+    CentreView(s);
     s.Level = 5, s.Exp = 130, s.MaxHP = 60, s.HP = 41, s.MaxMP = 12, s.MP = 7, s.Gil = 777;
     s.WeaponPower = 30, s.ArmorPower = 20, s.Inventory[1] = {1, 1}, s.Inventory[2] = {1, 6};
     s.SpellTable[1].Learned = 1, s.FloorOpen[1] = 1, s.NoEncounter = 1;

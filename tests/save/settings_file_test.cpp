@@ -77,6 +77,65 @@ TEST(SettingsFormat, WritingKeepsWhatALaterVersionAdded) {
     }
 }
 
+TEST(SettingsFormat, KeysAreReadWrittenAndCheckedLikeTheRest) {
+    const KeyBindings defaults = KeyBindings::Defaults();
+    KeyBindings moved = defaults;
+    ASSERT_EQ(moved.Bind("S", GameAction::Status).outcome, KeyBindings::Outcome::Bound);
+    ASSERT_EQ(moved.Bind("Return", GameAction::Cancel).outcome, KeyBindings::Outcome::Moved);
+    struct Case {
+        const char* what;
+        std::string text;
+        bool ok;
+        KeyBindings keys;
+    };
+    const std::string head = R"({"format": "veldane-settings", "version": 2, "language": "en", "keys": )";
+    for (const Case& c : std::vector<Case>{
+             {"a file of version 1: today's keys", R"({"format": "veldane-settings", "version": 1, "language": "en"})",
+              true, defaults},
+             {"no keys: today's keys", R"({"format": "veldane-settings", "version": 2})", true, defaults},
+             {"the keys written back", SettingsText(Settings{"en", moved}), true, moved},
+             {"one action listed, the others as they were", head + R"({"status": ["B", "S", "Pad:Y", "Pad:Start"]}})",
+              true,
+              [] {
+                  KeyBindings k = KeyBindings::Defaults();
+                  k.Bind("S", GameAction::Status);
+                  return k;
+              }()},
+             {"a listed key leaves the action it had by default", head + R"({"status": ["B", "Space"]}})", true,
+              [] {
+                  KeyBindings k = KeyBindings::Defaults();
+                  k.Unbind("Pad:Y");
+                  k.Unbind("Pad:Start");
+                  k.Bind("Space", GameAction::Status);
+                  return k;
+              }()},
+             {"a later version's action is no concern of ours", head + R"({"jump": ["J"]}})", true, defaults},
+             {"spoilt: not an object", head + R"(["Up"]})", false, defaults},
+             {"spoilt: not a list", head + R"({"up": "Up"}})", false, defaults},
+             {"spoilt: an unknown key", head + R"({"up": ["Up", "Hyper"]}})", false, defaults},
+             {"spoilt: a key that is no text", head + R"({"up": [38]}})", false, defaults},
+             {"spoilt: the desktop's key", head + R"({"cancel": ["V", "Alt+F4"]}})", false, defaults},
+             {"spoilt: one key for two actions", head + R"({"up": ["Up", "W"], "down": ["Down", "W"]}})", false,
+              defaults},
+             {"spoilt: an action without a key", head + R"({"about": []}})", false, defaults},
+         }) {
+        SCOPED_TRACE(c.what);
+        const SettingsReadResult r = ReadSettings(c.text);
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        if (r.ok) EXPECT_TRUE(r.settings.keys == c.keys);
+        else EXPECT_NE(r.error.find("key"), std::string::npos) << r.error;
+    }
+    // Written: version 2 at least, every action listed, a later version's actions kept.
+    const std::string older = R"({"format": "veldane-settings", "version": 1, "language": "ja"})";
+    const std::string text = SettingsText(Settings{"ja", moved}, older);
+    EXPECT_NE(text.find("\"version\": 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"fullScreen\""), std::string::npos) << text;
+    const std::string later = head + R"({"jump": ["J"]}, "volume": 3})";
+    const std::string again = SettingsText(Settings{"en", defaults}, later);
+    EXPECT_NE(again.find("\"jump\""), std::string::npos) << again;
+    EXPECT_NE(again.find("\"volume\": 3"), std::string::npos) << again;
+}
+
 TEST(SettingsFile, RemembersAcrossRunsAndWritesAtomically) {
     TempFolder tmp;
     const fs::path folder = tmp.Path() / "config" / "veldane";
@@ -113,6 +172,9 @@ TEST(SettingsFile, AnUnusableFileIsKeptAsideAndNamed) {
              {"foreign", [](const fs::path& p) { Put(p, "language=en\n"); }},
              {"a bad language", [](const fs::path& p) {
                   Put(p, R"({"format": "veldane-settings", "version": 1, "language": "en;rm"})");
+              }},
+             {"spoilt keys", [](const fs::path& p) {
+                  Put(p, R"({"format": "veldane-settings", "version": 2, "keys": {"cancel": ["Alt+F4"]}})");
               }},
              {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
              {"a FIFO", [](const fs::path& p) {

@@ -174,7 +174,7 @@ TEST(WarpDoor, TheStatusScreenOpensAfreshAfterAJump) {
     t.state().HP = 33;
     t.state().Gil = 777;
     StatusScreen& st = OpenStatus(t);
-    EXPECT_EQ(t.game().statusValues.ListMode, 0);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
     EXPECT_EQ(st.Label19.Text(), "");
     EXPECT_EQ(st.Label20.Text(), "アイテム");
     EXPECT_EQ(st.Label21.Text(), "魔法");

@@ -40,7 +40,7 @@ std::vector<int> HeldItems(const GameState& s) {
 // Opens a shop the way the field's shop doors do, with this much money (on the field's
 // panel too, as the game always keeps it).
 ShopScreen& OpenShop(TestGame& t, int kind, int gil) {
-    t.state().ShopKind = kind;
+    t.state().ShopKind = static_cast<ShopKind>(kind);
     t.state().Gil = gil;
     t.game().Panel()->ShowGil(gil);
     ShopScreen& shop = t.game().ShowShop();
@@ -48,9 +48,10 @@ ShopScreen& OpenShop(TestGame& t, int kind, int gil) {
     return shop;
 }
 
-// Moves the cursor down to the row with this top, from the first row.
+// Moves the cursor down to the row with this top (600 + 600 per row), from the first row.
 void CursorTo(TestGame& t, int top) {
-    for (int y = ShopScreen::kFirstRow; y < top; y += ShopScreen::kRowStep) t.Press(keys::kDown);
+    const int row = (top - 600) / 600;
+    while (t.game().Shop()->Menu().Row() < row) t.Press(keys::kDown);
 }
 
 std::vector<std::string> Goods(const ShopScreen& s) {
@@ -368,7 +369,7 @@ TEST(ShopScreen, VDuringTheStayLeavesAtOnceAndTheNextVisitAcceptsSpace) {
     EXPECT_EQ(t.Active(), t.game().Field());
 
     s.HP = 1;
-    t.state().ShopKind = 2;
+    t.state().ShopKind = ShopKind::Inn;
     ShopScreen& again = t.game().ShowShop();
     t.app().Collect();
     EXPECT_FALSE(again.InnResting());
@@ -400,7 +401,9 @@ TEST(ShopScreen, AHeldSpaceBuysOnceAndHeldArrowsMoveOn) {
         t.Press(c.confirm);
         for (int i = 0; i < 20; ++i) t.Repeat(c.confirm);
         EXPECT_EQ(shop.ShopGil(), c.boughtGil);
-        if (c.kind == 1) EXPECT_EQ(HeldItems(t.state()), (std::vector<int>{kPotion, 0, 0, 0, 0}));
+        if (c.kind == 1) {
+            EXPECT_EQ(HeldItems(t.state()), (std::vector<int>{kPotion, 0, 0, 0, 0}));
+        }
         if (c.kind == 2) {
             EXPECT_EQ(t.state().Gil, 4990);
             t.Advance(1000);

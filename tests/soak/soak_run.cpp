@@ -8,6 +8,7 @@
 #include "battle/battle_screen.h"
 #include "core/map.h"
 #include "core/rules.h"
+#include "core/world.h"
 #include "field/field_screen.h"
 #include "screens/about_screen.h"
 #include "screens/ending_screen.h"
@@ -294,7 +295,7 @@ void SoakRun::Teleport() {
     s.Hero().X = static_cast<int16_t>(x);
     s.Hero().Y = static_cast<int16_t>(y);
     FieldScreen* field = game.Field();
-    field->CentreView();
+    CentreView(s);
     field->DrawView();
     ++counts_.teleports;
 }
@@ -472,7 +473,7 @@ void SoakRun::NoteScreen() {
         else if (dynamic_cast<const WarpDoorScreen*>(main)) ++counts_.warpDoors;
         else if (dynamic_cast<const EndingScreen*>(main)) ++counts_.endings;
         else if (dynamic_cast<const ShopScreen*>(main)) {
-            const int kind = s.ShopKind;
+            const int kind = static_cast<int>(s.ShopKind);
             if (kind >= 0 && kind <= 2) ++counts_.shops[kind];
         }
     }

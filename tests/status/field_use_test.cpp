@@ -94,7 +94,7 @@ TEST(FieldSpells, HealingSpellsAskThenHealUpToTheMaximumAndPay) {
         EXPECT_EQ(t.game().Rng().ScriptedLeft(), 0u);
         ExpectShown(t, st);
         EXPECT_EQ(t.Active(), &st);  // the spell list stays open
-        EXPECT_EQ(t.game().statusValues.ListMode, 2);
+        EXPECT_EQ(t.game().statusValues.ListMode, ListMode::SpellList);
     }
 }
 
@@ -160,7 +160,7 @@ TEST(FieldSpells, ReturnTakesTheHeroToTheTownAndPlaysTheTownMusicOnce) {
         EXPECT_FALSE(t.sound().looping);
         EXPECT_EQ(t.Open<StatusScreen>(), nullptr);
         EXPECT_EQ(t.Active(), t.game().Field());
-        EXPECT_EQ(t.game().statusValues.ListMode, 0);
+        EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
     }
 }
 
@@ -183,7 +183,7 @@ TEST(FieldSpells, RepelWardsOffEncountersAndKeepsTheListOpen) {
     EXPECT_EQ(t.state().Answer, 1);
     ExpectShown(t, st);
     EXPECT_EQ(t.Active(), &st);
-    EXPECT_EQ(t.game().statusValues.ListMode, 2);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::SpellList);
     EXPECT_EQ(st.Label24.Text(), "トヘロス");
 }
 
@@ -243,7 +243,7 @@ TEST(FieldItems, EachItemAsksThenRestoresUpToTheMaximumAndIsSpent) {
         }
         EXPECT_EQ(st.Pic1.Top(), 480);
         EXPECT_EQ(t.Active(), &st);
-        EXPECT_EQ(t.game().statusValues.ListMode, 1);
+        EXPECT_EQ(t.game().statusValues.ListMode, ListMode::ItemList);
     }
 }
 
@@ -320,7 +320,7 @@ TEST(FieldItems, WarpDoorOpensTheWarpDoorScreenInsteadOfTheField) {
     ASSERT_NE(t.Open<WarpDoorScreen>(), nullptr);
     EXPECT_EQ(t.Active(), t.Open<WarpDoorScreen>());
     EXPECT_FALSE(t.game().Field()->Visible());
-    EXPECT_EQ(t.game().statusValues.ListMode, 0);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
 }
 
 TEST(FieldItems, WarpDoorCancelledStaysInTheList) {

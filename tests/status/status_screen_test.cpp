@@ -29,7 +29,7 @@ void ExpectBackOnField(TestGame& t) {
     EXPECT_EQ(t.Open<StatusScreen>(), nullptr);
     ASSERT_NE(t.game().Field(), nullptr);
     EXPECT_EQ(t.Active(), t.game().Field());
-    EXPECT_EQ(t.game().statusValues.ListMode, 0);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
 }
 
 TEST(StatusScreen, OpensOnTheMainMenuWithEveryValueOfANewGame) {
@@ -64,7 +64,7 @@ TEST(StatusScreen, OpensOnTheMainMenuWithEveryValueOfANewGame) {
     EXPECT_EQ(st.Pic1.Top(), 480);
     EXPECT_EQ(st.Pic1.Left(), 3720);
     EXPECT_EQ(st.Pic1.Picture().Width(), t.pictures().cursorArrow.Width());
-    EXPECT_EQ(t.game().statusValues.ListMode, 0);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
 
     const ui::Font font{ui::FontFace::PGothic, 12, true};
     for (ui::Widget* w : st.Children()) {
@@ -123,6 +123,9 @@ TEST(StatusScreen, ShowsTheValuesOfTheMomentItOpens) {
 // Mode 0 reached through a list and "V", so that blank rows can hold the cursor.
 enum class Mode { Main, Items, Spells };
 
+// The menu row whose cursor stands at this top (480 + 360 per row).
+int RowOf(int top) { return (top - 480) / 360; }
+
 void EnterMode(TestGame& t, Mode mode) {
     if (mode == Mode::Spells) t.Press({keys::kDown, keys::kSpace});
     else t.Press(keys::kSpace);
@@ -153,7 +156,7 @@ TEST(StatusScreen, CursorMovesByTheRowsOfEachMode) {
         TestGame t;
         StatusScreen& st = OpenStatus(t);
         EnterMode(t, c.mode);
-        st.Pic1.SetTop(c.from);
+        st.SelectRow(RowOf(c.from));
         t.Press(c.key);
         EXPECT_EQ(st.Pic1.Top(), c.to) << "from " << c.from << " key " << c.key;
     }
@@ -164,7 +167,7 @@ TEST(StatusScreen, CursorMovesByTheRowsOfEachMode) {
                 TestGame t;
                 StatusScreen& st = OpenStatus(t);
                 EnterMode(t, mode);
-                st.Pic1.SetTop(from);
+                st.SelectRow(RowOf(from));
                 t.Press(key);
                 int to = key == keys::kDown ? (from == 2280 ? 480 : from + 360) : (from == 480 ? 2280 : from - 360);
                 EXPECT_EQ(st.Pic1.Top(), to) << "list " << int(mode) << " from " << from << " key " << key;
@@ -181,12 +184,12 @@ TEST(StatusScreen, VFromAListKeepsTheCursorOnItsBlankRow) {
     t.Press(keys::kV);
     ExpectMainMenu(st);
     EXPECT_EQ(st.Pic1.Top(), 1200);
-    EXPECT_EQ(t.game().statusValues.ListMode, 0);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
     t.Press(keys::kDown);
     EXPECT_EQ(st.Pic1.Top(), 480);
 
     // Space on a blank main-menu row leaves the screen.
-    st.Pic1.SetTop(1560);
+    st.SelectRow(RowOf(1560));
     t.Press(keys::kSpace);
     ExpectBackOnField(t);
 }
@@ -201,7 +204,7 @@ TEST(StatusScreen, ListsShowHeldItemsAndLearnedSpellsOnly) {
     EXPECT_EQ(st.Label19.Text(), "アイテム");
     EXPECT_EQ(Rows(st), (std::vector<std::string>{"ポーション", "カギ", "どこでもドア", "", ""}));
     EXPECT_EQ(st.Pic1.Top(), 480);
-    EXPECT_EQ(t.game().statusValues.ListMode, 1);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::ItemList);
 
     t.Press(keys::kV);
     ExpectMainMenu(st);
@@ -209,7 +212,7 @@ TEST(StatusScreen, ListsShowHeldItemsAndLearnedSpellsOnly) {
     EXPECT_EQ(st.Label19.Text(), "魔法");
     EXPECT_EQ(Rows(st), (std::vector<std::string>{"ケアル", "", "", "リレミト", ""}));
     EXPECT_EQ(st.Pic1.Top(), 480);
-    EXPECT_EQ(t.game().statusValues.ListMode, 2);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::SpellList);
 }
 
 TEST(StatusScreen, BlankRowsDoNothing) {
@@ -274,13 +277,13 @@ TEST(StatusScreen, ListModeOutlivesTheScreenUntilAWayOutSetsItBack) {
     TestGame t;
     OpenStatus(t);
     t.Press(keys::kSpace);
-    EXPECT_EQ(t.game().statusValues.ListMode, 1);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::ItemList);
     t.Press(keys::kV);
-    EXPECT_EQ(t.game().statusValues.ListMode, 0);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
     t.Press({keys::kDown, keys::kSpace});
-    EXPECT_EQ(t.game().statusValues.ListMode, 2);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::SpellList);
     t.Press({keys::kUp, keys::kSpace});
-    EXPECT_EQ(t.game().statusValues.ListMode, 0);
+    EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
 }
 
 TEST(StatusScreen, ClosingTheWindowEndsTheProgram) {
@@ -294,7 +297,7 @@ TEST(StatusScreen, ClosingTheWindowEndsTheProgram) {
         EXPECT_TRUE(t.app().Screens().empty());
         EXPECT_EQ(t.sound().playing, "");
         EXPECT_EQ(t.sound().calls.back(), ui::RecordingSound::Call{});
-        EXPECT_EQ(t.game().statusValues.ListMode, 0);
+        EXPECT_EQ(t.game().statusValues.ListMode, ListMode::MainMenu);
     }
 }
 

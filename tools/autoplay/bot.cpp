@@ -62,13 +62,10 @@ bool IsFixedBattleMonster(const GameState& s, const std::string& name) {
     return false;
 }
 
-// Key that moves a cursor on a ring of `count` rows, `step` apart from `first`, from
-// `top` towards `target` the short way. Down adds a step.
-int RingKey(int top, int target, int first, int step, int count) {
-    const int from = (top - first) / step;
-    const int to = (target - first) / step;
-    const int down = ((to - from) % count + count) % count;
-    return down <= count - down ? kDown : kUp;
+// The key that moves a menu's cursor towards row, or Space once it stands there.
+int KeyTo(const ui::Menu& menu, int row) {
+    const int key = menu.KeyToward(row);
+    return key != 0 ? key : kSpace;
 }
 
 std::string Clock(int64_t ms) {
@@ -511,15 +508,14 @@ Bot::Step Bot::OnBattle(BattleScreen& b) {
                               std::to_string(s.Enemy.HitPoints) + ")");
                 }
             }
-            int target = 120;
+            BattleCommand target = BattleCommand::Attack;
             switch (pending_->act) {
-                case Act::Attack: target = 120; break;
-                case Act::Spell: target = 480; break;
-                case Act::Item: target = 840; break;
-                case Act::Flee: target = 1200; break;
+                case Act::Attack: target = BattleCommand::Attack; break;
+                case Act::Spell: target = BattleCommand::Magic; break;
+                case Act::Item: target = BattleCommand::Item; break;
+                case Act::Flee: target = BattleCommand::Flee; break;
             }
-            const int top = b.Pic1.Top();
-            if (top != target) return {RingKey(top, target, 120, 360, 4), 0};
+            if (b.Command() != target) return {KeyTo(b.CommandMenu(), static_cast<int>(target)), 0};
             if (pending_->act == Act::Attack || pending_->act == Act::Flee) pending_.reset();
             return {kSpace, 0};
         }
@@ -579,25 +575,17 @@ Bot::Step Bot::OnBattle(BattleScreen& b) {
 
 Bot::Step Bot::OnStatus(StatusScreen& st) {
     const GameState& s = h_.state();
-    const int listMode = h_.game().statusValues.ListMode;
-    const int top = st.Pic1.Top();
+    const ListMode listMode = h_.game().statusValues.ListMode;
+    const ui::Menu menu = st.Menu();
     const Plan p = PlanField();
     if (!stuck_.empty()) return {};
     if (p.kind != Plan::Kind::Status) return {kV, 0};  // from a list to the menu, then away
     if (p.warpFloor >= 0) warpFloor_ = p.warpFloor;
-    auto rowKey = [&](int row) -> Step {
-        if (top == row) return {kSpace, 0};
-        return {RingKey(top == StatusScreen::kQuitRow ? 480 + 5 * 360 : top,
-                        row == StatusScreen::kQuitRow ? 480 + 5 * 360 : row, 480, 360, 6),
-                0};
-    };
+    auto rowKey = [&](int row) -> Step { return {KeyTo(menu, row), 0}; };
     if (p.spell) {
-        if (listMode == 1) return {kV, 0};
-        if (listMode == 0) {
-            if (top == 840) return {kSpace, 0};
-            return {top == 480 ? kDown : kUp, 0};
-        }
-        return rowKey(480 + (p.spell - 1) * 360);
+        if (listMode == ListMode::ItemList) return {kV, 0};
+        if (listMode == ListMode::MainMenu) return rowKey(StatusScreen::kSpellsRow);
+        return rowKey(p.spell - 1);
     }
     int slot = 0;
     for (int i = 1; i <= kSlots; ++i)
@@ -606,50 +594,44 @@ Bot::Step Bot::OnStatus(StatusScreen& st) {
             break;
         }
     if (slot == 0) return {kV, 0};
-    if (listMode == 2) return {kV, 0};
-    if (listMode == 0) {
-        if (top == 480) return {kSpace, 0};
-        return {top == 840 ? kUp : kDown, 0};
-    }
-    return rowKey(480 + (slot - 1) * 360);
+    if (listMode == ListMode::SpellList) return {kV, 0};
+    if (listMode == ListMode::MainMenu) return rowKey(StatusScreen::kItemsRow);
+    return rowKey(slot - 1);
 }
 
 // ---- Shops -------------------------------------------------------------------------
 
 Bot::Step Bot::OnShop(ShopScreen& sh) {
     const GameState& s = h_.state();
-    const int top = sh.Pic1.Top();
+    const ui::Menu& menu = sh.Menu();
     if (sh.InnResting()) return {0, 250};
-    auto go = [&](int row, int rows) -> Step {
-        const int target = 600 + (row - 1) * 600;
-        if (top == target) return {kSpace, 0};
-        return {RingKey(top, target, 600, 600, rows), 0};
-    };
+    // Rows count from 1 here: the goods' order.
+    auto go = [&](int row) -> Step { return {KeyTo(menu, row - 1), 0}; };
     switch (s.ShopKind) {
-        case 2:
+        case ShopKind::Inn:
             if (!restPaid_ && (s.HP < s.MaxHP || s.MP < s.MaxMP) && sh.ShopGil() >= kInnPrice) {
-                if (top == 600) {
+                if (menu.Row() == 0) {
                     restPaid_ = true;
                     ++stats_.rests;
                     Trace("rest at the inn (" + std::to_string(sh.ShopGil()) + " gil)");
                 }
-                return go(1, 2);
+                return go(1);
             }
             return {kV, 0};
-        case 0:
+        case ShopKind::Weapons:
             if (int row = NextGearRow(sh.ShopGil())) {
-                if (top == 600 + (row - 1) * 600) {
+                if (menu.Row() == row - 1) {
                     const ui::Label* goods[] = {&sh.lb2, &sh.lb3, &sh.lb5, &sh.lb6};
                     Trace("buy " + goods[row - 1]->Text());
                 }
-                return go(row, 5);
+                return go(row);
             }
             return {kV, 0};
-        case 1:
+        case ShopKind::Items:
             if (int item = NextItemBuy(sh.ShopGil())) {
                 const int row = static_cast<int>(std::find(kShopItems.begin(), kShopItems.end(), item) - kShopItems.begin()) + 1;
-                if (top == 600 + (row - 1) * 600) Trace("buy " + s.ItemTable[static_cast<size_t>(item)].Name);
-                return go(row, 5);
+                if (menu.Row() == row - 1) Trace("buy " + s.ItemTable[static_cast<size_t>(item)].Name);
+                return go(row);
             }
             return {kV, 0};
         default: return {kV, 0};
@@ -659,14 +641,13 @@ Bot::Step Bot::OnShop(ShopScreen& sh) {
 // ---- Warp door ---------------------------------------------------------------------
 
 Bot::Step Bot::OnWarp(WarpDoorScreen& w) {
-    const int target = WarpDoorScreen::kFirstRow + std::clamp(warpFloor_, 0, 5) * WarpDoorScreen::kRowStep;
-    const int top = w.pic1.Top();
-    if (top == target) {
+    const int target = std::clamp(warpFloor_, 0, w.Menu().Rows() - 1);
+    if (w.Menu().Row() == target) {
         ++stats_.warps;
         Trace(std::string("warp door to ") + FloorName(warpFloor_));
         return {kSpace, 0};
     }
-    return {RingKey(top, target, WarpDoorScreen::kFirstRow, WarpDoorScreen::kRowStep, 6), 0};
+    return {KeyTo(w.Menu(), target), 0};
 }
 
 // ---- Message boxes -----------------------------------------------------------------
@@ -950,7 +931,7 @@ void Bot::NoteScreen(ui::Screen* screen) {
     std::string name = "none";
     if (dynamic_cast<BattleScreen*>(screen)) name = "battle";
     else if (dynamic_cast<StatusScreen*>(screen)) name = "status";
-    else if (dynamic_cast<ShopScreen*>(screen)) name = s.ShopKind == 0 ? "weapon shop" : s.ShopKind == 1 ? "item shop" : "inn";
+    else if (dynamic_cast<ShopScreen*>(screen)) name = s.ShopKind == ShopKind::Weapons ? "weapon shop" : s.ShopKind == ShopKind::Items ? "item shop" : "inn";
     else if (dynamic_cast<WarpDoorScreen*>(screen)) name = "warp door";
     else if (dynamic_cast<FieldScreen*>(screen)) name = "field";
     else if (dynamic_cast<EndingScreen*>(screen)) name = "ending";
@@ -1107,15 +1088,15 @@ std::string Bot::Fingerprint() const {
     std::ostringstream o;
     o << h_.app().MainScreen() << ' ' << s.Hero().X << ',' << s.Hero().Y << ' ' << s.HP << ' ' << s.MP << ' '
       << s.Gil << ' ' << s.Exp << ' ' << static_cast<int>(g.battleValues.Phase) << ' ' << g.battleValues.MenuPage << ' '
-      << g.statusValues.ListMode << ' ' << s.Enemy.HitPoints;
+      << static_cast<int>(g.statusValues.ListMode) << ' ' << s.Enemy.HitPoints;
     for (int i = 1; i <= kSlots; ++i) o << ' ' << s.Inventory[static_cast<size_t>(i)].ItemId;
     if (auto* b = g.Battle()) {
-        o << " b" << b->Pic1.Top();
+        o << " b" << b->CommandMenu().Row();
         for (int line = 1; line <= 4; ++line) o << b->MessageLine(line).Border();
     }
-    if (auto* st = g.Status()) o << " s" << st->Pic1.Top();
-    if (auto* sh = g.Shop()) o << " h" << sh->Pic1.Top() << sh->InnResting();
-    if (auto* w = g.WarpDoor()) o << " w" << w->pic1.Top();
+    if (auto* st = g.Status()) o << " s" << st->Menu().Row();
+    if (auto* sh = g.Shop()) o << " h" << sh->Menu().Row() << sh->InnResting();
+    if (auto* w = g.WarpDoor()) o << " w" << w->Menu().Row();
     return o.str();
 }
 

@@ -173,6 +173,62 @@ int LoneAltDetector::Feed(const SDL_Event& e) {
     }
 }
 
+Uint32 KeyboardWindowId() {
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    return focus ? SDL_GetWindowID(focus) : 0;
+}
+
+std::vector<GameInput> InputReader::Read(const SDL_Event& e) {
+    using Kind = GameInput::Kind;
+    std::vector<GameInput> in;
+    if (const int menuKey = loneAlt_.Feed(e)) in.push_back({Kind::KeyDown, e.key.windowID, menuKey});
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            // F11 and Alt+Enter toggle full screen, once per press: a held key does not
+            // flicker between the two. Such a press never reaches a screen or a box.
+            if (IsFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                if (!e.key.repeat) in.push_back({Kind::FullScreen, e.key.windowID});
+                break;
+            }
+            // Auto-repeat passes, marked as such: holding an arrow walks on, while a held
+            // Space does not buy again in a shop nor answer a box.
+            if (const int vk = VirtualKeyFor(e.key.keysym.sym))
+                in.push_back({Kind::KeyDown, e.key.windowID, vk, e.key.repeat != 0});
+            break;
+        case SDL_KEYUP:
+            if (const int vk = VirtualKeyFor(e.key.keysym.sym)) in.push_back({Kind::KeyUp, e.key.windowID, vk});
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            controllers_.HandleDeviceEvent(e);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            if (const int vk = controllers_.KeyDown(e)) in.push_back({Kind::KeyDown, KeyboardWindowId(), vk});
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (const int vk = controllers_.KeyUp(e)) in.push_back({Kind::KeyUp, KeyboardWindowId(), vk});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            in.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, e.button.windowID, 0, false,
+                          e.button.button == SDL_BUTTON_LEFT, e.button.x, e.button.y});
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.push_back({Kind::CloseWindow, e.window.windowID});
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                in.push_back({Kind::Repaint, e.window.windowID});
+            else if (e.window.event == SDL_WINDOWEVENT_MOVED) in.push_back({Kind::Moved, e.window.windowID});
+            break;
+        case SDL_QUIT:
+            in.push_back({Kind::Quit});
+            break;
+        default:
+            break;
+    }
+    return in;
+}
+
 std::vector<int> HeldKeyboardKeys() {
     std::vector<int> held;
     int count = 0;

@@ -84,4 +84,42 @@ private:
 // The keys held on the keyboard now.
 std::vector<int> HeldKeyboardKeys();
 
+// The window with the keyboard (0: none), where gamepad presses go too.
+Uint32 KeyboardWindowId();
+
+// What an SDL event means to the game. The main loop and a message box's wait read every
+// event through one InputReader, so a key, a button, a click or a close request means the
+// same wherever it comes.
+struct GameInput {
+    enum class Kind {
+        KeyDown,      // vk pressed in window; repeat: the keyboard's auto-repeat
+        KeyUp,        // vk let go
+        FullScreen,   // the full-screen command (F11 or Alt+Enter), once per press
+        MouseDown,    // a mouse button at x, y (window pixels) of window; left: the left one
+        MouseUp,
+        CloseWindow,  // the window's close button
+        Quit,         // the program is asked to end (SIGTERM, SIGINT, SIGHUP)
+        Repaint,      // the window must be drawn again
+        Moved,        // the window has moved on the desktop
+    };
+    Kind kind;
+    Uint32 window = 0;
+    int vk = 0;
+    bool repeat = false;
+    bool left = false;
+    int x = 0, y = 0;
+};
+
+class InputReader {
+public:
+    explicit InputReader(Controllers& controllers) : controllers_(controllers) {}
+    // The game's inputs of one event, in order (a lone Alt let go: the menu key); none for
+    // an event the game has no use for. Gamepads plugged in or out are opened or closed.
+    std::vector<GameInput> Read(const SDL_Event& e);
+
+private:
+    Controllers& controllers_;
+    LoneAltDetector loneAlt_;
+};
+
 }  // namespace veldane::platform

@@ -163,71 +163,67 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         if (layout.hasCancel && Inside(layout.cancel, x, y)) return ui::kCancel;
         return 0;
     };
+    const Uint32 targetId = SDL_GetWindowID(target->window);
+    // Only the box's own inputs count: every event is read as the main loop reads it.
+    auto take = [&](const SDL_Event& e, const GameInput& in) {
+        using Kind = GameInput::Kind;
+        switch (in.kind) {
+            case Kind::KeyDown:
+                answer = keys.KeyDown(in.vk, in.repeat);
+                break;
+            case Kind::KeyUp:
+                keys.KeyUp(in.vk);
+                break;
+            case Kind::FullScreen:
+                // Full screen comes and goes here too, and never answers the box.
+                if (windows_.Main()) {
+                    windows_.ToggleFullScreen();
+                    repaint(*windows_.Main());
+                }
+                break;
+            case Kind::MouseDown:
+                if (in.left && in.window == targetId) pressed = buttonAt(in.x, in.y);
+                break;
+            case Kind::MouseUp:
+                if (in.left && in.window == targetId && pressed != 0 && buttonAt(in.x, in.y) == pressed)
+                    answer = pressed;
+                pressed = 0;
+                break;
+            case Kind::CloseWindow: {
+                const WindowManager::Window* w = windows_.ById(in.window);
+                if (loose && in.window == targetId) {
+                    answer = onClose;  // the box's own window
+                } else if (w && w->isMain) {
+                    // The main window's close button ends the game: the box is answered as
+                    // by its close button, and the request goes on to the main loop.
+                    answer = onClose;
+                    later.push_back(e);
+                } else {
+                    later.push_back(e);
+                }
+                break;
+            }
+            case Kind::Moved:
+                // A main window dragged while the box waits is still remembered as placed.
+                if (const WindowManager::Window* w = windows_.ById(in.window); w && w->isMain) windows_.MainMoved();
+                break;
+            case Kind::Repaint:
+                if (WindowManager::Window* w = windows_.ById(in.window)) repaint(*w);
+                else if (in.window == targetId) repaint(*target);
+                break;
+            case Kind::Quit:
+                answer = onClose;
+                quit = true;
+                break;
+        }
+    };
     while (answer == 0) {
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 1000)) continue;
         const int focusBefore = keys.Focused();
-        switch (e.type) {
-            case SDL_KEYDOWN:
-                // F11 and Alt+Enter toggle full screen here too, and never answer the box.
-                if (IsFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
-                    if (!e.key.repeat && windows_.Main()) {
-                        windows_.ToggleFullScreen();
-                        repaint(*windows_.Main());
-                    }
-                    break;
-                }
-                answer = keys.KeyDown(VirtualKeyFor(e.key.keysym.sym), e.key.repeat != 0);
-                break;
-            case SDL_KEYUP:
-                keys.KeyUp(VirtualKeyFor(e.key.keysym.sym));
-                break;
-            case SDL_CONTROLLERDEVICEADDED:
-            case SDL_CONTROLLERDEVICEREMOVED:
-                controllers_.HandleDeviceEvent(e);
-                break;
-            case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERAXISMOTION:
-                if (int vk = controllers_.KeyDown(e)) answer = keys.KeyDown(vk);
-                break;
-            case SDL_CONTROLLERBUTTONUP:
-                if (int vk = controllers_.KeyUp(e)) keys.KeyUp(vk);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.windowID == SDL_GetWindowID(target->window))
-                    pressed = buttonAt(e.button.x, e.button.y);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.windowID == SDL_GetWindowID(target->window) &&
-                    pressed != 0 && buttonAt(e.button.x, e.button.y) == pressed)
-                    answer = pressed;
-                pressed = 0;
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    const WindowManager::Window* w = windows_.ById(e.window.windowID);
-                    if (loose && e.window.windowID == SDL_GetWindowID(target->window)) {
-                        answer = onClose;  // the box's own window
-                    } else if (w && w->isMain) {
-                        // The main window's close button ends the game: the box is answered
-                        // as by its close button, and the request goes on to the main loop.
-                        answer = onClose;
-                        later.push_back(e);
-                    } else {
-                        later.push_back(e);
-                    }
-                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    if (WindowManager::Window* w = windows_.ById(e.window.windowID)) repaint(*w);
-                    else if (e.window.windowID == SDL_GetWindowID(target->window)) repaint(*target);
-                }
-                break;
-            case SDL_QUIT:
-                answer = onClose;
-                quit = true;
-                break;
-            default:
-                break;
+        for (const GameInput& in : input_.Read(e)) {
+            if (answer != 0) break;
+            take(e, in);
         }
         if (answer == 0 && keys.Focused() != focusBefore) repaint(*target);
     }

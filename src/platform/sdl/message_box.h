@@ -35,7 +35,10 @@ void DrawBox(ScreenRenderer& painter, const BoxLayout& layout, const ui::BoxRequ
 
 class SdlDialogs : public ui::Dialogs {
 public:
-    SdlDialogs(WindowManager& windows, Controllers& controllers) : windows_(windows), controllers_(controllers) {}
+    // Events are read through the main loop's input reader: a key, a button, a click or a
+    // close request means in a box what it means anywhere.
+    SdlDialogs(WindowManager& windows, Controllers& controllers, InputReader& input)
+        : windows_(windows), controllers_(controllers), input_(input) {}
     // Shows the box over its owner's window and waits for the answer. Only the box's own
     // window answers it: another window's close request waits until after the box; the main
     // window's close request (or a quit event) answers it as its close button would and goes
@@ -63,6 +66,7 @@ private:
 
     WindowManager& windows_;
     Controllers& controllers_;
+    InputReader& input_;
 };
 
 }  // namespace veldane::platform

@@ -137,7 +137,7 @@ struct SdlSession::Impl {
           fonts(fontLookup.get()),
           controllers(clock),
           windows(fonts, geometry),
-          dialogs(windows, controllers) {
+          dialogs(windows, controllers, input) {
         windows.SetFullScreen(options.fullScreen);
         dialogs.AnswerOnceShown(options.quitAfterFirstFrame);
         if (options.mute) {
@@ -151,7 +151,9 @@ struct SdlSession::Impl {
         }
     }
 
+    // Every event goes through the one input reader; its inputs go to the app.
     void HandleEvent(ui::App& app, const SDL_Event& e);
+    void HandleInput(ui::App& app, const GameInput& in);
     // Whether an event asks the program to end: a quit event (a signal) or a close request
     // of the main window.
     bool IsQuitRequest(const SDL_Event& e) const;
@@ -162,12 +164,7 @@ struct SdlSession::Impl {
     void RepeatGamepad(ui::App& app) {
         if (int vk = controllers.DueRepeat()) Key(app, KeyboardWindowId(), vk, /*repeat=*/true);
     }
-    // The window with the keyboard, where gamepad presses go too.
-    static Uint32 KeyboardWindowId() {
-        SDL_Window* focus = SDL_GetKeyboardFocus();
-        return focus ? SDL_GetWindowID(focus) : 0;
-    }
-    void Click(ui::App& app, const SDL_MouseButtonEvent& b);
+    void Click(ui::App& app, const GameInput& in);
 
     SessionOptions options;
     std::future<GameFonts> fontLookup;
@@ -179,7 +176,7 @@ struct SdlSession::Impl {
     MixerSound* mixerSound = nullptr;  // the sound when not muted
     ui::SteadyClock clock;
     Controllers controllers;
-    LoneAltDetector loneAlt;
+    InputReader input{controllers};
     WindowManager windows;
     SdlDialogs dialogs;
     // The place the left mouse button went down: a click needs both ends on one target.
@@ -223,76 +220,65 @@ void SdlSession::Impl::Key(ui::App& app, Uint32 windowId, int vk, bool repeat) {
     app.KeyDown(vk, repeat);
 }
 
-void SdlSession::Impl::Click(ui::App& app, const SDL_MouseButtonEvent& b) {
-    WindowManager::Window* w = windows.ById(b.windowID);
+void SdlSession::Impl::Click(ui::App& app, const GameInput& in) {
+    WindowManager::Window* w = windows.ById(in.window);
     ui::Screen* s = w ? windows.ScreenOf(*w, app) : nullptr;
     if (!s) return;
     // The hit tests take pixels of the drawing, which a full-screen window shows off its corner.
-    const SDL_Point at = w->fit.FromWindow(b.x, b.y);
+    const SDL_Point at = w->fit.FromWindow(in.x, in.y);
     const std::optional<size_t> menu = w->painter->MenuEntryAt(*s, at.x, at.y);
     ui::Button* button = menu ? nullptr : w->painter->ButtonAt(*s, at.x, at.y);
-    if (b.type == SDL_MOUSEBUTTONDOWN) {
+    if (in.kind == GameInput::Kind::MouseDown) {
         // A click gives its window the keyboard: with no window manager nothing else would.
         if (SDL_GetKeyboardFocus() != w->window) GiveKeyboard(w->window);
-        press = Press{b.windowID, menu, button};
+        press = Press{in.window, menu, button};
         return;
     }
     const Press down = press;
     press = Press{};
-    if (down.window != b.windowID) return;
+    if (down.window != in.window) return;
     if (menu && down.menu == menu) app.ClickMenu(*s, *menu);
     else if (button && down.button == button) app.ClickButton(*s, *button);
 }
 
 void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
-    if (const int menuKey = loneAlt.Feed(e)) Key(app, e.key.windowID, menuKey);
-    switch (e.type) {
-        case SDL_KEYDOWN:
-            // F11 and Alt+Enter toggle full screen from any of the game's windows, once per
-            // press: a held key does not flicker between the two.
-            if (IsFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
-                if (!e.key.repeat) windows.ToggleFullScreen();
-                break;
-            }
-            // Auto-repeat passes, marked as such: holding an arrow walks on, while a held
-            // Space does not buy again in a shop.
-            Key(app, e.key.windowID, VirtualKeyFor(e.key.keysym.sym), e.key.repeat != 0);
+    for (const GameInput& in : input.Read(e)) HandleInput(app, in);
+}
+
+void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
+    using Kind = GameInput::Kind;
+    switch (in.kind) {
+        case Kind::KeyDown:
+            Key(app, in.window, in.vk, in.repeat);
             break;
-        case SDL_CONTROLLERDEVICEADDED:
-        case SDL_CONTROLLERDEVICEREMOVED:
-            controllers.HandleDeviceEvent(e);
+        case Kind::KeyUp:
             break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERAXISMOTION:
-            Key(app, KeyboardWindowId(), controllers.KeyDown(e));
+        case Kind::FullScreen:
+            windows.ToggleFullScreen();
             break;
-        case SDL_CONTROLLERBUTTONUP:
-            controllers.KeyUp(e);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) Click(app, e.button);
+        case Kind::MouseDown:
+        case Kind::MouseUp:
+            if (in.left) Click(app, in);
             // A click anywhere takes the keyboard back from the menu bar (a click on an
             // entry has opened it first).
-            if (e.type == SDL_MOUSEBUTTONUP) app.LeaveMenuMode();
+            if (in.kind == Kind::MouseUp) app.LeaveMenuMode();
             break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                WindowManager::Window* w = windows.ById(e.window.windowID);
-                ui::Screen* s = w ? windows.ScreenOf(*w, app) : nullptr;
-                if (!s && w && w->isMain && app.IsOpen(w->screen)) s = w->screen;
-                if (s) app.RequestClose(*s);
-                else if (w && w->isMain) app.CloseAll();
-            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                if (WindowManager::Window* w = windows.ById(e.window.windowID)) w->dirty = true;
-            } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
-                if (WindowManager::Window* w = windows.ById(e.window.windowID); w && w->isMain) windows.MainMoved();
-            }
+        case Kind::CloseWindow: {
+            WindowManager::Window* w = windows.ById(in.window);
+            ui::Screen* s = w ? windows.ScreenOf(*w, app) : nullptr;
+            if (!s && w && w->isMain && app.IsOpen(w->screen)) s = w->screen;
+            if (s) app.RequestClose(*s);
+            else if (w && w->isMain) app.CloseAll();
             break;
-        case SDL_QUIT:
+        }
+        case Kind::Repaint:
+            if (WindowManager::Window* w = windows.ById(in.window)) w->dirty = true;
+            break;
+        case Kind::Moved:
+            if (WindowManager::Window* w = windows.ById(in.window); w && w->isMain) windows.MainMoved();
+            break;
+        case Kind::Quit:
             Quit(app);
-            break;
-        default:
             break;
     }
 }

@@ -1,0 +1,94 @@
+#include "core/key_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace veldane {
+namespace {
+
+using Outcome = KeyBindings::Outcome;
+
+TEST(KeyBindings, TheDefaultsAreTodaysKeys) {
+    const KeyBindings b = KeyBindings::Defaults();
+    struct Case {
+        const char* input;
+        GameAction action;
+    };
+    for (const Case& c : {Case{"Up", GameAction::Up}, {"Down", GameAction::Down}, {"Left", GameAction::Left},
+                          {"Right", GameAction::Right}, {"Space", GameAction::Confirm}, {"Return", GameAction::Confirm},
+                          {"V", GameAction::Cancel}, {"Escape", GameAction::Cancel}, {"B", GameAction::Status},
+                          {"F1", GameAction::HowToPlay}, {"F2", GameAction::About}, {"F10", GameAction::MenuBar},
+                          {"LoneAlt", GameAction::MenuBar}, {"F11", GameAction::FullScreen},
+                          {"Alt+Return", GameAction::FullScreen}, {"Pad:DPadUp", GameAction::Up},
+                          {"Pad:StickLeft", GameAction::Left}, {"Pad:A", GameAction::Confirm},
+                          {"Pad:B", GameAction::Cancel}, {"Pad:Y", GameAction::Status},
+                          {"Pad:Start", GameAction::Status}}) {
+        EXPECT_EQ(b.ActionOf(c.input), c.action) << c.input;
+    }
+    EXPECT_EQ(b.ActionOf("S"), std::nullopt);
+    EXPECT_EQ(b.ActionOf("Pad:X"), std::nullopt);
+    // The screens receive the key codes they always did.
+    EXPECT_EQ(ScreenKeyOf(GameAction::Confirm), 32);
+    EXPECT_EQ(ScreenKeyOf(GameAction::Cancel), 86);
+    EXPECT_EQ(ScreenKeyOf(GameAction::Status), 66);
+    EXPECT_EQ(ScreenKeyOf(GameAction::Up), 38);
+    EXPECT_EQ(ScreenKeyOf(GameAction::FullScreen), 0);
+    for (int i = 0; i < kGameActions; ++i) {
+        const auto a = static_cast<GameAction>(i);
+        EXPECT_FALSE(b.InputsOf(a).empty()) << ActionName(a);
+        EXPECT_EQ(ActionNamed(ActionName(a)), a);
+    }
+}
+
+TEST(KeyBindings, RebindingFollowsTheRules) {
+    struct Case {
+        const char* what;
+        const char* input;
+        GameAction action;
+        Outcome outcome;
+        std::optional<GameAction> from;
+        std::optional<GameAction> after;  // what the input means afterwards
+    };
+    const std::vector<Case> cases{
+        {"a free key", "S", GameAction::Status, Outcome::Bound, std::nullopt, GameAction::Status},
+        {"a free button", "Pad:X", GameAction::Cancel, Outcome::Bound, std::nullopt, GameAction::Cancel},
+        {"the key it has", "B", GameAction::Status, Outcome::Bound, std::nullopt, GameAction::Status},
+        {"a clash moves the key", "Return", GameAction::Status, Outcome::Moved, GameAction::Confirm,
+         GameAction::Status},
+        {"Alt+F4 is the desktop's", "Alt+F4", GameAction::Cancel, Outcome::DesktopKey, std::nullopt, std::nullopt},
+        {"Alt+Tab is the desktop's", "Alt+Tab", GameAction::MenuBar, Outcome::DesktopKey, std::nullopt, std::nullopt},
+        {"the about window's only key", "F2", GameAction::HowToPlay, Outcome::LastBinding, GameAction::About,
+         GameAction::About},
+        {"no such key", "Hyper+Q", GameAction::Up, Outcome::UnknownInput, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyBindings b = KeyBindings::Defaults();
+        const KeyBindings::Change change = b.Bind(c.input, c.action);
+        EXPECT_EQ(change.outcome, c.outcome);
+        EXPECT_EQ(change.from, c.from);
+        EXPECT_EQ(b.ActionOf(c.input), c.after);
+        for (int i = 0; i < kGameActions; ++i)
+            EXPECT_FALSE(b.InputsOf(static_cast<GameAction>(i)).empty()) << "every action keeps an input";
+    }
+}
+
+TEST(KeyBindings, TheLastBindingOfAnActionStays) {
+    KeyBindings b = KeyBindings::Defaults();
+    EXPECT_EQ(b.Unbind("Pad:B").outcome, Outcome::Bound);
+    EXPECT_EQ(b.Unbind("Escape").outcome, Outcome::Bound);
+    const KeyBindings::Change last = b.Unbind("V");
+    EXPECT_EQ(last.outcome, Outcome::LastBinding);
+    EXPECT_EQ(last.from, GameAction::Cancel);
+    EXPECT_EQ(b.InputsOf(GameAction::Cancel), std::vector<std::string>{"V"});
+    // Moving it elsewhere is refused as well; once another key is bound, it may go.
+    EXPECT_EQ(b.Bind("V", GameAction::Confirm).outcome, Outcome::LastBinding);
+    EXPECT_EQ(b.Bind("C", GameAction::Cancel).outcome, Outcome::Bound);
+    EXPECT_EQ(b.Bind("V", GameAction::Confirm).outcome, Outcome::Moved);
+    EXPECT_EQ(b.InputsOf(GameAction::Cancel), std::vector<std::string>{"C"});
+}
+
+}  // namespace
+}  // namespace veldane
