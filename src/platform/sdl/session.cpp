@@ -362,6 +362,8 @@ int SdlSession::Run(ui::App& app) {
         std::optional<int64_t> due = app.MsUntilNextTimer();
         if (const std::optional<int64_t> repeat = m.controllers.MsUntilRepeat(); repeat && (!due || *repeat < *due))
             due = repeat;
+        if (const std::optional<int64_t> check = m.windows.MsUntilPlaceCheck(); check && (!due || *check < *due))
+            due = check;
         const int timeout = due ? static_cast<int>(std::min<int64_t>(*due, 60000)) : 60000;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, timeout)) {
@@ -388,6 +390,7 @@ int SdlSession::Run(ui::App& app) {
         }
         if (!app.Running()) break;
         m.RepeatGamepad(app);
+        m.windows.CheckPlace();
         app.Collect();
         if (!app.Running()) break;
         app.RunDueTimers();

@@ -312,8 +312,10 @@ void WindowManager::SetFullScreen(bool on) {
             SDL_SetWindowPosition(w.window, windowedFrame_.x + left, windowedFrame_.y + top);
             PlaceWithoutWindowManager(w.window, {windowedPlace_->x, windowedPlace_->y, width, height});
             // A window manager may still put it elsewhere as it finishes leaving full
-            // screen: the next few moves are checked (MainMoved).
+            // screen: the next few moves are checked (MainMoved), and the place itself a
+            // little later (CheckPlace).
             placeChecks_ = kPlaceChecks;
+            placeCheckAt_ = now + kPlaceCheckMs;
         }
         w.resizeLater = w.moveLater = false;
     }
@@ -341,13 +343,35 @@ void WindowManager::MainMoved() {
         return;
     }
     if (!windowedPlace_ || placeChecks_ == 0) return;
-    SDL_Point at{};
-    SDL_GetWindowPosition(main_->window, &at.x, &at.y);
-    if (at.x == windowedPlace_->x && at.y == windowedPlace_->y) return;
-    --placeChecks_;
+    if (PutBackWhereItWas()) --placeChecks_;
+}
+
+bool WindowManager::PutBackWhereItWas() {
+    const SDL_Point at = PlaceNow(main_->window);
+    if (at.x == windowedPlace_->x && at.y == windowedPlace_->y) return false;
+    if (MoveInsideTo(main_->window, *windowedPlace_)) return true;
     int top = 0, left = 0;
     SDL_GetWindowBordersSize(main_->window, &top, &left, nullptr, nullptr);
     SDL_SetWindowPosition(main_->window, windowedFrame_.x + left, windowedFrame_.y + top);
+    return true;
+}
+
+std::optional<int64_t> WindowManager::MsUntilPlaceCheck() const {
+    if (!placeCheckAt_) return std::nullopt;
+    const Uint64 now = SDL_GetTicks64();
+    return *placeCheckAt_ > now ? static_cast<int64_t>(*placeCheckAt_ - now) : 0;
+}
+
+void WindowManager::CheckPlace() {
+    if (!placeCheckAt_ || SDL_GetTicks64() < *placeCheckAt_) return;
+    placeCheckAt_.reset();
+    if (!main_ || fullScreen_ || !windowedPlace_) return;
+    // Checked again after a move, until it stays or the checks run out (a window manager
+    // that insists on another place keeps it).
+    if (placeChecks_ > 0 && PutBackWhereItWas()) {
+        --placeChecks_;
+        placeCheckAt_ = SDL_GetTicks64() + kPlaceCheckMs;
+    }
 }
 
 void WindowManager::Frame(Window& w, const ui::Screen* screen) {

@@ -160,6 +160,12 @@ public:
     // The main window was moved (by the window manager, say): just after it left full
     // screen, a place other than the one it had before is put right.
     void MainMoved();
+    // A window manager may take a move asked of it while it is still leaving full screen,
+    // and then put the frame back without telling: the place is also checked a while after
+    // leaving full screen, whether or not a move was seen. How long until that check is due
+    // (none when there is nothing to check), and the check itself, done when due.
+    std::optional<int64_t> MsUntilPlaceCheck() const;
+    void CheckPlace();
 
     // A window not bound to any screen (a message box with nothing to sit on).
     std::unique_ptr<Window> CreateLoose(const std::string& caption, int width, int height);
@@ -200,6 +206,10 @@ private:
     int placeChecks_ = 0;        // moves still to check after leaving full screen
     static constexpr int kPlaceChecks = 3;
     Uint64 lastFullScreenChange_ = 0;
+    std::optional<Uint64> placeCheckAt_;  // when the place is next checked (CheckPlace)
+    static constexpr Uint64 kPlaceCheckMs = 300;
+    // Puts the main window back at its windowed place if it is elsewhere; false where it is there.
+    bool PutBackWhereItWas();
     // How long after a change to or from full screen the window counts as at rest.
     static constexpr Uint64 kFullScreenSettleMs = 1000;
 };

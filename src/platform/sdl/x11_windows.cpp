@@ -118,6 +118,48 @@ bool AskFrame(SDL_Window* window, int& top, int& left, int& bottom, int& right) 
     return false;
 }
 
+SDL_Point PlaceNow(SDL_Window* window) {
+    SDL_Point at{};
+    const X11Window x = X11Of(window);
+    if (!x.display) {
+        SDL_GetWindowPosition(window, &at.x, &at.y);
+        return at;
+    }
+    XSync(x.display, False);
+    ::Window child = None;
+    if (!XTranslateCoordinates(x.display, x.window, DefaultRootWindow(x.display), 0, 0, &at.x, &at.y, &child))
+        SDL_GetWindowPosition(window, &at.x, &at.y);
+    return at;
+}
+
+bool MoveInsideTo(SDL_Window* window, SDL_Point inside) {
+    const X11Window x = X11Of(window);
+    if (!x.display) return false;
+    Display* d = x.display;
+    XSync(d, False);
+    // The window's top-level ancestor is the frame (or the window itself without one).
+    ::Window top = x.window, root = None, parent = None;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    while (XQueryTree(d, top, &root, &parent, &children, &count)) {
+        if (children) XFree(children);
+        if (parent == root || parent == None) break;
+        top = parent;
+    }
+    int insideX = 0, insideY = 0, frameX = 0, frameY = 0;
+    ::Window child = None;
+    if (!XTranslateCoordinates(d, x.window, root, 0, 0, &insideX, &insideY, &child) ||
+        !XTranslateCoordinates(d, top, root, 0, 0, &frameX, &frameY, &child))
+        return false;
+    // A configure request's place is where the frame goes.
+    const int toX = inside.x - (insideX - frameX), toY = inside.y - (insideY - frameY);
+    XMoveWindow(d, x.window, toX + 1, toY);
+    XSync(d, False);
+    XMoveWindow(d, x.window, toX, toY);
+    XFlush(d);
+    return true;
+}
+
 void GiveKeyboard(SDL_Window* window) {
     if (!window) return;
     if (!X11Of(window).display) {

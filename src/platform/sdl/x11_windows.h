@@ -34,6 +34,16 @@ bool PlaceWithoutWindowManager(SDL_Window* window, const SDL_Rect& place);
 // drivers, with no window manager, or when it does not answer.
 bool AskFrame(SDL_Window* window, int& top, int& left, int& bottom, int& right);
 
+// Where a window's inside is on the screen as the X server has it now. SDL keeps the place
+// it last asked for or was told of, which a window manager busy leaving full screen may
+// have changed since without a word. Other drivers: SDL's own idea of it.
+SDL_Point PlaceNow(SDL_Window* window);
+
+// Moves a window so that its inside lands at `inside`, with whatever frame the window
+// manager has put around it at this moment (none while it is still leaving full screen,
+// though it has already announced the frame it will have). False under other drivers.
+bool MoveInsideTo(SDL_Window* window, SDL_Point inside);
+
 // Gives the keyboard to a shown window. With a window manager the window is activated the
 // way the manager expects (raising it; side windows of the main window stay above it);
 // without one, raising would not move the focus, so it is set directly.
