@@ -151,7 +151,9 @@ bool MoveInsideTo(SDL_Window* window, SDL_Point inside) {
     if (!XTranslateCoordinates(d, x.window, root, 0, 0, &insideX, &insideY, &child) ||
         !XTranslateCoordinates(d, top, root, 0, 0, &frameX, &frameY, &child))
         return false;
-    // A configure request's place is where the frame goes.
+    // A configure request's place is where the frame goes. A window manager that has lost
+    // track during quick full-screen changes ignores a request for the place it believes
+    // the frame is at already: a first step one pixel aside makes the second a real move.
     const int toX = inside.x - (insideX - frameX), toY = inside.y - (insideY - frameY);
     XMoveWindow(d, x.window, toX + 1, toY);
     XSync(d, False);
