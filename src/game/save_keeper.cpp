@@ -121,19 +121,31 @@ bool SaveKeeper::FieldActive() const {
     return field && game_.App().MainScreen() == field;
 }
 
-std::string SaveKeeper::TextOfField() const {
+std::string SaveKeeper::TextOfField() const { return TextOf(game_.State()); }
+
+std::string SaveKeeper::TextOf(const GameState& state) const {
     const FieldValues& v = game_.fieldValues;
     const SavedFieldValues field{v.KeyHeld != 0, v.SakeCarried != 0, v.DrunkardThanked != 0, v.MonsterNo};
-    return WriteSave(game_.State(), field, shipped_, adventure_, unapplied_);
+    return WriteSave(state, field, shipped_, adventure_, unapplied_);
+}
+
+void SaveKeeper::FixedBattleAhead(Cell from) {
+    if (!enabled_ || !FieldActive()) return;
+    // Called before the step moved the view or drew anything: only the hero has moved.
+    GameState before = game_.State();
+    PutHero(before, from);
+    beforeStep_ = TextOf(before);
 }
 
 void SaveKeeper::FieldHandsOver() {
-    if (enabled_ && FieldActive()) handedOver_ = TextOfField();
+    if (enabled_ && FieldActive()) handedOver_ = beforeStep_ ? std::move(*beforeStep_) : TextOfField();
+    beforeStep_.reset();
 }
 
 void SaveKeeper::FieldBack() {
     if (!enabled_) return;
     handedOver_.reset();
+    beforeStep_.reset();
     if (FieldScreen* field = game_.Field()) field->tmrSave.SetInterval(1);
 }
 
