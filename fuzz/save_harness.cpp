@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/rules.h"
 #include "core/save_format.h"
+#include "core/world.h"
 
 namespace veldane::fuzzing {
 
@@ -49,8 +50,11 @@ std::string RunSaveInput(const uint8_t* data, size_t size) {
     if (code < 0 || code >= kTileKinds || BlocksMovement(code)) return "the hero stands where he cannot";
     if (hero.X < s.ViewX || hero.X > s.ViewX + 6 || hero.Y < s.ViewY || hero.Y > s.ViewY + 6)
         return "the hero is outside his view";
+    if (s.ViewX < 1 || s.ViewX > kLastViewOrigin || s.ViewY < 1 || s.ViewY > kLastViewOrigin)
+        return "the view reaches past the map";
     if (s.HP < 0 || s.HP > s.MaxHP || s.MP < 0 || s.MP > s.MaxMP) return "HP or MP outside 0..max";
     if (s.Level < 1 || s.Level > kMaxLevel) return "a level past the table";
+    if (s.Exp < s.ExpTable[s.Level - 1]) return "a level the experience never reached";
     if (!WeaponName(s.WeaponPower) || !ArmorName(s.ArmorPower)) return "equipment with no name";
     bool gap = false;
     for (int i = 1; i <= kSlots; ++i) {

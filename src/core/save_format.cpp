@@ -119,10 +119,17 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
     const int16_t x = static_cast<int16_t>(Int(hero, "x", 1, kMapSize));
     const int16_t y = static_cast<int16_t>(Int(hero, "y", 1, kMapSize));
 
+    // Experience is never lost, and a level is reached only with the experience the table
+    // asks for: a level beyond the experience was never played. A level behind it is
+    // played: a fight raises the level by one at most, however much experience it gives.
+    if (s.Exp < s.ExpTable[s.Level - 1])
+        Refuse("level " + std::to_string(s.Level) + " needs " + std::to_string(s.ExpTable[s.Level - 1]) +
+               " experience, not " + std::to_string(s.Exp));
+
     const json& view = Object(doc, "view", {"x", "y"});
-    // The hero is always inside his own 7 x 7 view.
-    s.ViewX = static_cast<int16_t>(Int(view, "x", x - (kViewSize - 1), x));
-    s.ViewY = static_cast<int16_t>(Int(view, "y", y - (kViewSize - 1), y));
+    // The hero is always inside his own 7 x 7 view, and the view inside the map.
+    s.ViewX = static_cast<int16_t>(Int(view, "x", std::max(1, x - (kViewSize - 1)), std::min<int>(x, kLastViewOrigin)));
+    s.ViewY = static_cast<int16_t>(Int(view, "y", std::max(1, y - (kViewSize - 1)), std::min<int>(y, kLastViewOrigin)));
 
     // Inventory: item numbers, packed from slot 1.
     const json& inventory = Array(doc, "inventory", kSlots);

@@ -30,6 +30,11 @@ Cell HeroCell(const GameState& s);
 void PutHero(GameState& s, Cell c);
 // The view's origin with the hero in its middle cell, near an edge of the map too.
 void CentreView(GameState& s);
+// The farthest view origin that still shows seven cells of the map. As the hero walks, the
+// view stops at the map's edges (origins 1 to this), and the places he is put on (the start,
+// the stairs, the warp door's destinations, waking in the town) lie far enough inside the
+// map for CentreView to keep there too; stairs the map puts elsewhere stop it at the edge.
+inline constexpr int kLastViewOrigin = kMapSize - (kViewSize - 1);
 
 // ---- Town and start -----------------------------------------------------------------
 

@@ -10,13 +10,6 @@
 
 namespace veldane {
 
-namespace {
-
-// Farthest view origin that still shows seven cells of the map.
-constexpr int kLastViewOrigin = kMapSize - (kViewSize - 1);
-
-}  // namespace
-
 // A step in the dungeon: the battle roll, and the monster met if it comes to a fight.
 // Enemy is refilled on every such step, battle or not.
 void FieldScreen::DungeonStep() {
@@ -57,8 +50,14 @@ void FieldScreen::StairsEvent() {
 
 // Runs after every completed step. It looks at the roll alone, not at the row.
 void FieldScreen::RandomBattleTest() {
-    const GameState& s = game_.State();
-    if (s.NoEncounter == 0 && RollMeetsMonster(s.EncounterRoll)) StartBattle();
+    GameState& s = game_.State();
+    if (s.NoEncounter == 0 && RollMeetsMonster(s.EncounterRoll)) {
+        // The roll is spent on this fight, as the battle screen also makes sure. Spent
+        // before the hand-over, it is spent in the field a close during the fight saves
+        // too: a kept 7 would start a fight at the first step that draws no roll.
+        s.EncounterRoll = 0;
+        StartBattle();
+    }
 }
 
 // Enemy already holds the monster; the battle screen brings the field back when the

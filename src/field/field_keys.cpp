@@ -30,6 +30,10 @@ void FieldScreen::OnKeyDown(int vk) {
     // 5. No step, nothing more: no roll, no redraw, no event.
     if (hero.X == savedX && hero.Y == savedY) return;
 
+    // A guardian's or the demon's cell starts a fight that cannot be fled: a game closed
+    // during it keeps the field as it was before this step, so the next step meets it again.
+    if (code == kGuardian || code == kFinalBoss) game_.FixedBattleAhead({savedX, savedY});
+
     // 6. The battle roll and this step's monster, in the dungeon only.
     if (hero.Y > kLastTownRow) DungeonStep();
 

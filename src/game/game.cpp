@@ -57,6 +57,10 @@ void Game::SaveProgress() {
     if (saves_) saves_->Closing();
 }
 
+void Game::FixedBattleAhead(Cell from) {
+    if (saves_) saves_->FixedBattleAhead(from);
+}
+
 void Game::Start() {
     ShowField();
     for (const auto& [title, text] : startNotices_) app_.MsgBox(text, title, ui::BoxButtons::OkOnly);

@@ -38,6 +38,7 @@ struct BattleValues;
 struct StatusValues;
 class SaveStore;
 class SaveKeeper;
+struct Cell;
 
 // What the game uses and does not own: the program passes the platform's, the headless
 // game its own stand-ins. Each must outlive the Game.
@@ -100,6 +101,10 @@ public:
     void KeepProgress();
     // Writes the save now, as a close request does (nothing when saves are not kept).
     void SaveProgress();
+    // The field's step that is under way ends in a fixed battle, which cannot be fled: a
+    // close during that fight saves the field as it was before the step (the hero back
+    // on from), so the continued game meets the same fight with the next step.
+    void FixedBattleAhead(Cell from);
 
     // A message for the player in a box as the game starts, over the field, before any
     // question about the save (e.g. that a file of the player's could not be read).

@@ -49,12 +49,14 @@ void SaveKeeper::Begin() {
         Tell(game_.Tr("このゲームはすでに起動しています。こちらの冒険は記録しません。"));
         return;
     }
-    if (claim.kind == SaveStore::ClaimKind::Unavailable) {
+    // A folder the game cannot write to (read-only, say) still holds the player's save: it
+    // is offered as ever, and the game plays on without saving.
+    const bool writable = claim.kind == SaveStore::ClaimKind::Ours;
+    if (!writable) {
         std::fprintf(stderr, "veldane: cannot save: %s\n", claim.reason.c_str());
         Tell(game_.Tr("冒険を記録する場所が使えないため、今回の冒険は記録しません。\n{0}", claim.reason));
-        return;
     }
-    enabled_ = true;
+    enabled_ = writable;
 
     const SaveStore::ReadResult read = store_.Read();
     if (read.kind == SaveStore::ReadKind::None) {
@@ -67,19 +69,21 @@ void SaveKeeper::Begin() {
         if (read.kind == SaveStore::ReadKind::Text) result = ReadSave(read.text, saved);
         else result.error = read.reason;
         if (!result.ok) {
-            std::string error;
-            std::optional<std::string> aside = store_.SetAside("unreadable", error);
             std::fprintf(stderr, "veldane: the save %s could not be read (%s)\n", store_.SavePath().c_str(),
                          result.error.c_str());
+            std::string error;
+            // Where nothing is written, nothing is moved either: the save stays as it is.
+            std::optional<std::string> aside = writable ? store_.SetAside("unreadable", error) : std::nullopt;
             if (aside) {
                 std::fprintf(stderr, "veldane: it has been kept as %s\n", aside->c_str());
                 Tell(game_.Tr("前回の冒険の記録を読み込めなかったため、新しい冒険を始めます。\n記録は次の場所に残してあります：\n{0}",
                              *aside));
             } else {
-                // It cannot be moved: never write over it.
+                // It cannot be moved (or this run writes nothing): never write over it.
                 enabled_ = false;
-                std::fprintf(stderr, "veldane: it cannot be moved aside (%s): this run will not save\n",
-                             error.c_str());
+                if (writable)
+                    std::fprintf(stderr, "veldane: it cannot be moved aside (%s): this run will not save\n",
+                                 error.c_str());
                 Tell(game_.Tr("前回の冒険の記録を読み込めませんでした。記録を守るため、今回の冒険は記録しません。\n{0}",
                              store_.SavePath()));
             }
@@ -121,19 +125,31 @@ bool SaveKeeper::FieldActive() const {
     return field && game_.App().MainScreen() == field;
 }
 
-std::string SaveKeeper::TextOfField() const {
+std::string SaveKeeper::TextOfField() const { return TextOf(game_.State()); }
+
+std::string SaveKeeper::TextOf(const GameState& state) const {
     const FieldValues& v = game_.fieldValues;
     const SavedFieldValues field{v.KeyHeld != 0, v.SakeCarried != 0, v.DrunkardThanked != 0, v.MonsterNo};
-    return WriteSave(game_.State(), field, shipped_, adventure_, unapplied_);
+    return WriteSave(state, field, shipped_, adventure_, unapplied_);
+}
+
+void SaveKeeper::FixedBattleAhead(Cell from) {
+    if (!enabled_ || !FieldActive()) return;
+    // Called before the step moved the view or drew anything: only the hero has moved.
+    GameState before = game_.State();
+    PutHero(before, from);
+    beforeStep_ = TextOf(before);
 }
 
 void SaveKeeper::FieldHandsOver() {
-    if (enabled_ && FieldActive()) handedOver_ = TextOfField();
+    if (enabled_ && FieldActive()) handedOver_ = beforeStep_ ? std::move(*beforeStep_) : TextOfField();
+    beforeStep_.reset();
 }
 
 void SaveKeeper::FieldBack() {
     if (!enabled_) return;
     handedOver_.reset();
+    beforeStep_.reset();
     if (FieldScreen* field = game_.Field()) field->tmrSave.SetInterval(1);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/save_format.h"
+#include "core/world.h"
 #include "game/save_store.h"
 
 namespace veldane {
@@ -27,8 +28,11 @@ public:
     // continue it and restores it, or says why it cannot.
     void Begin();
     // The field hands over to the battle, status or shop screen: its state is what a
-    // close from that screen saves.
+    // close from that screen saves (for a fixed battle, the field before the step).
     void FieldHandsOver();
+    // The step under way on the field ends in a fixed battle: the field as it was before
+    // the step, with the hero on from, is what the hand-over that follows keeps.
+    void FixedBattleAhead(Cell from);
     // The field is the active screen again: a write follows once the event is done.
     void FieldBack();
     // The field's save timer.
@@ -43,6 +47,7 @@ public:
 private:
     bool FieldActive() const;
     std::string TextOfField() const;
+    std::string TextOf(const GameState& state) const;
     void WriteIfChanged(bool mayAsk);
     void Tell(const std::string& text);
 
@@ -59,6 +64,7 @@ private:
     std::string adventure_;
     std::string freshText_;  // the new game as it starts, before any step
     std::optional<std::string> handedOver_;  // the field's state when it handed over
+    std::optional<std::string> beforeStep_;  // the field before a step into a fixed battle
     std::string lastWritten_;
 };
 

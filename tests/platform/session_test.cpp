@@ -147,5 +147,26 @@ TEST(Session, EverySignalToEndIsAQuitRequestThroughTheCloseHandler) {
     }
 }
 
+// Started with hang-ups ignored (under nohup), the game keeps them ignored: a hang-up does
+// not end it; the quit request after the next key does.
+TEST(Session, AHangUpIgnoredAtTheStartStaysIgnored) {
+    struct sigaction ignore {}, before {}, during {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGHUP, &ignore, &before);
+    const QuitRun run = RunUntilClosed([](KeyCounter& screen) {
+        PushKey(SDLK_b);
+        screen.onFirstKey = [] {
+            std::raise(SIGHUP);
+            PushKey(SDLK_b);
+        };
+        screen.onKey = [] { PushQuit(); };
+    });
+    sigaction(SIGHUP, &before, &during);
+    EXPECT_EQ(run.closes, 1);
+    EXPECT_EQ(run.keysAtClose, 2) << "the hang-up ended the game";
+    EXPECT_EQ(during.sa_handler, SIG_IGN);
+}
+
 }  // namespace
 }  // namespace veldane::platform

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -136,6 +137,61 @@ TEST(FileSaveStore, AFolderOrAFifoInPlaceOfTheSaveIsUnreadableAndMovesAside) {
         else EXPECT_TRUE(fs::is_directory(fs::path(*aside) / "inside"));
         EXPECT_TRUE(store.Write("new", error)) << error;
     }
+}
+
+// What a store on a folder the game may read but not write finds: "" when the claim is
+// refused with the folder's path and the save is still read.
+std::string ReadOnlyFolderFindings(const fs::path& folder) {
+    FileSaveStore store(folder);
+    const SaveStore::ClaimResult c = store.Claim();
+    if (c.kind != SaveStore::ClaimKind::Unavailable) return "the folder was claimed";
+    if (c.reason.find(folder.string()) == std::string::npos) return "the reason names no path: " + c.reason;
+    const SaveStore::ReadResult r = store.Read();
+    if (r.kind != SaveStore::ReadKind::Text) return "the save was not read: " + r.reason;
+    if (r.text != "the save") return "the save read as " + r.text;
+    return {};
+}
+
+// A read-only folder cannot be claimed, and its save is still read. Permissions bind
+// everyone but root: run as root, the store is tried in a child process that has given up
+// root for the unprivileged user "nobody" (65534).
+TEST(FileSaveStore, AReadOnlyFolderCannotBeClaimedButItsSaveIsRead) {
+    TempFolder tmp;
+    {
+        FileSaveStore writer(tmp.Path());
+        ASSERT_EQ(writer.Claim().kind, SaveStore::ClaimKind::Ours);
+        std::string error;
+        ASSERT_TRUE(writer.Write("the save", error)) << error;
+    }
+    using fs::perms;
+    fs::permissions(tmp.Path() / "save.json", perms::owner_read | perms::group_read | perms::others_read);
+    fs::permissions(tmp.Path(), perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                    perms::others_read | perms::others_exec);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(ReadOnlyFolderFindings(tmp.Path()), "");
+        return;
+    }
+    int pipeFd[2];
+    ASSERT_EQ(::pipe(pipeFd), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFd[0]);
+        std::string found = "the child could not give up root";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
+            found = ::access(tmp.Path().c_str(), X_OK) != 0 ? "skip" : ReadOnlyFolderFindings(tmp.Path());
+        ssize_t ignored = ::write(pipeFd[1], found.data(), found.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(pipeFd[1]);
+    std::string found;
+    char buf[256];
+    for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;) found.append(buf, static_cast<size_t>(n));
+    ::close(pipeFd[0]);
+    ::waitpid(child, nullptr, 0);
+    if (found == "skip") GTEST_SKIP() << "the temporary folder is out of reach of user nobody";
+    EXPECT_EQ(found, "");
 }
 
 TEST(FileSaveStore, AnUnreadableSaveSaysWhy) {

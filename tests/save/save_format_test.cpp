@@ -10,6 +10,7 @@
 #include "core/new_game.h"
 #include "core/random.h"
 #include "core/save_format.h"
+#include "core/world.h"
 #include "save/save_fixture.h"
 
 namespace veldane {
@@ -68,6 +69,13 @@ const RoundTrip kRoundTrips[] = {
      [](GameState& s, SavedFieldValues&) {
          s.Hero().X = 2, s.Hero().Y = 35, s.ViewX = 1, s.ViewY = 33;
      }},
+    {"the far corner of the map, the view stopped at its edges",
+     [](GameState& s, SavedFieldValues&) {
+         s.Hero().X = kMapSize, s.Hero().Y = kMapSize, s.ViewX = kLastViewOrigin, s.ViewY = kLastViewOrigin;
+     }},
+    {"a level behind its experience (a fight gives one level at most)",
+     [](GameState& s, SavedFieldValues&) { s.Level = 5, s.Exp = 500; }},
+    {"just the experience a level needs", [](GameState& s, SavedFieldValues&) { s.Level = 5, s.Exp = 78; }},
     {"a full inventory and spells",
      [](GameState& s, SavedFieldValues&) {
          const int items[] = {1, 6, 7, 4, 5};
@@ -113,6 +121,24 @@ TEST(SaveFormat, EveryKeptValueComesBack) {
         EXPECT_EQ(r.contents.adventure, "0123456789abcdef");
         // Written again, it is the same text: nothing is lost or added on the way.
         EXPECT_EQ(WriteSave(restored, r.contents.field, shipped, "0123456789abcdef"), text);
+    }
+}
+
+// The game puts the hero on these places with the view centred on him (the start, the
+// stairs, the warp door, the return spell, waking in the town): each lies far enough inside
+// the map for the reader to take the view.
+TEST(SaveFormat, EveryPlaceTheHeroIsPutOnIsReadBack) {
+    std::vector<Cell> places{kStartCell, kWakeCell};
+    for (const StairsLink& link : kStairs) places.insert(places.end(), {link.down, link.up});
+    for (const WarpDestination& d : kWarpDestinations) places.push_back(d.to);
+    for (const Cell c : places) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        GameState s = FreshGame();
+        veldane::PutHero(s, c);
+        CentreView(s);
+        GameState restored = FreshGame();
+        const SaveReadResult r = ReadSave(WriteSave(s, {}, ShippedMap(), "01"), restored);
+        EXPECT_TRUE(r.ok) << r.error;
     }
 }
 
@@ -224,6 +250,15 @@ const Spoilt kSpoilt[] = {
          j["hero"]["x"] = x, j["hero"]["y"] = y, j["view"]["x"] = x - 3, j["view"]["y"] = y - 3;
      }},
     {"a view that does not hold the hero", [](json& j) { j["view"]["x"] = 1; }},
+    {"a view past the map's top and left",
+     [](json& j) { j["hero"]["x"] = 2, j["hero"]["y"] = 35, j["view"]["x"] = -4, j["view"]["y"] = 32; }},
+    {"a view past the map's bottom and right",
+     [](json& j) {
+         j["hero"]["x"] = kMapSize, j["hero"]["y"] = kMapSize, j["view"]["x"] = kMapSize - 3,
+         j["view"]["y"] = kLastViewOrigin;
+     }},
+    {"a level the experience never reached", [](json& j) { j["hero"]["level"] = 5, j["hero"]["exp"] = 77; }},
+    {"level 2 with no experience", [](json& j) { j["hero"]["level"] = 2, j["hero"]["exp"] = 0; }},
     {"roll 14", [](json& j) { j["progress"]["encounterRoll"] = 14; }},
     {"floor 7", [](json& j) { j["progress"]["floor"] = 7; }},
     {"a ward of 1, not true", [](json& j) { j["progress"]["ward"] = 1; }},

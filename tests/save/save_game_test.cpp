@@ -344,6 +344,55 @@ TEST(SaveGame, AFolderThatCannotBeUsedIsSaidOnce) {
     EXPECT_EQ(store.writes, 0);
 }
 
+// A folder the game may read but not write (read-only): its save is still offered, after
+// the box that says this run will not save, and stays as it was whatever the answer.
+TEST(SaveGame, AFolderThatCannotBeWrittenStillOffersItsSave) {
+    for (int answer : {ui::kOk, ui::kCancel}) {
+        SCOPED_TRACE(answer == ui::kOk ? "はい" : "いいえ");
+        MemoryStore store;
+        const std::string old = SaveOfAnEarlierRun(store);
+        std::string earlier;  // the saved game, continued where it can be written
+        {
+            MemoryStore copy = store;
+            SavingGame first(&copy);
+            first.boxes().Answer(ui::kOk, kContinue);
+            first.Start();
+            earlier = Describe(first.game());
+        }
+        store.claim = {SaveStore::ClaimKind::Unavailable, "/memory: Read-only file system"};
+        const int writes = store.writes;
+        SavingGame g(&store);
+        g.boxes().Answer(ui::kOk, "冒険を記録する場所が使えないため、今回の冒険は記録しません。\n/memory: Read-only file system");
+        g.boxes().Answer(answer, kContinue);
+        g.Start();
+        ASSERT_EQ(g.boxes().Asked().size(), 2u);
+        EXPECT_EQ(Describe(g.game()), answer == ui::kOk ? earlier : FreshDescription());
+        g.Press(keys::kDown);
+        g.Advance(10 * SaveKeeper::kEveryMs);
+        g.Close();
+        EXPECT_EQ(store.writes, writes);
+        EXPECT_EQ(*store.text, old);
+        EXPECT_TRUE(store.asideNames.empty());
+    }
+}
+
+// A save that cannot be read in such a folder is said, and stays where it is.
+TEST(SaveGame, AnUnreadableSaveInAFolderThatCannotBeWrittenStaysAsItIs) {
+    MemoryStore store;
+    store.claim = {SaveStore::ClaimKind::Unavailable, "/memory: Read-only file system"};
+    store.text = "{ spoilt";
+    SavingGame g(&store);
+    g.boxes().Answer(ui::kOk, "冒険を記録する場所が使えないため、今回の冒険は記録しません。\n/memory: Read-only file system");
+    g.boxes().Answer(ui::kOk, "前回の冒険の記録を読み込めませんでした。記録を守るため、今回の冒険は記録しません。\n/memory/save.json");
+    g.Start();
+    EXPECT_EQ(g.boxes().Asked().size(), 2u);
+    EXPECT_EQ(Describe(g.game()), FreshDescription());
+    g.Close();
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(*store.text, "{ spoilt");
+    EXPECT_TRUE(store.asideNames.empty());
+}
+
 TEST(SaveGame, AFailedWriteIsSaidOnceAndTheGamePlaysOn) {
     MemoryStore store;
     store.writeFailure = "/memory/save.json: No space left on device";

@@ -58,11 +58,16 @@ struct Libraries {
         // shuts down, so this one stays in force to the very end, when a late error about the
         // just-destroyed main window would otherwise end the program with status 1.
         IgnoreStaleWindowErrors();
-        // SIGINT and SIGTERM become quit events through SDL; a hang-up joins them.
+        // SIGINT and SIGTERM become quit events through SDL; a hang-up joins them. A game
+        // started with hang-ups ignored (under nohup) keeps them ignored, as SDL leaves an
+        // ignored SIGINT or SIGTERM alone.
         struct sigaction hangUp {};
-        hangUp.sa_handler = HangUpAsTerminate;
-        sigemptyset(&hangUp.sa_mask);
-        sigaction(SIGHUP, &hangUp, nullptr);
+        if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_IGN) {
+            hangUp = {};
+            hangUp.sa_handler = HangUpAsTerminate;
+            sigemptyset(&hangUp.sa_mask);
+            sigaction(SIGHUP, &hangUp, nullptr);
+        }
         // A software renderer that presents without OpenGL: one thread and a few
         // megabytes instead of a CPU OpenGL stack.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
