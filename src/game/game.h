@@ -98,8 +98,11 @@ public:
     void UseSaves(SaveStore& store, bool freshStart);
     // The field's save timer.
     void KeepProgress();
-    // Writes the save now, as a close request does (nothing when saves are not kept).
-    void SaveProgress();
+    // Writes the save now, as a close request does (nothing when saves are not kept), and
+    // waits for the write; one that fails is said in a box. False then.
+    bool SaveProgress();
+    // The last save, at the close, could not be written: the program ends with status 1.
+    bool ProgressLost() const { return progressLost_; }
 
     // A message for the player in a box as the game starts, over the field, before any
     // question about the save (e.g. that a file of the player's could not be read).
@@ -157,6 +160,7 @@ private:
     GameState state_;
     Random random_;
     std::unique_ptr<SaveKeeper> saves_;
+    bool progressLost_ = false;
     std::vector<std::pair<std::string, std::string>> startNotices_;  // title, text
 };
 
