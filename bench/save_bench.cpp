@@ -62,7 +62,9 @@ void SaveToDisk(benchmark::State& st) {
         std::string error;
         for (auto _ : st) {
             const std::string text = WriteSave(g.state, {}, g.shipped, "0123456789abcdef");
-            if (!store.Write(text, error)) st.SkipWithError(error.c_str());
+            // Handed over and waited for: the whole write, as a close makes it.
+            store.Write(text);
+            if (!store.WaitForWrites(error)) st.SkipWithError(error.c_str());
         }
     }
     std::filesystem::remove_all(folder);

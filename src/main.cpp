@@ -182,7 +182,9 @@ int main(int argc, char** argv) {
             game.TellAtStart(game.Tr("設定"),
                              game.Tr("HOME も XDG_CONFIG_HOME も決まっていないため、設定は記録しません。"));
         game.Start();
-        return sdl.Run(app);
+        const int status = sdl.Run(app);
+        // A last save that could not be written was said in a box; the status says it too.
+        return game.ProgressLost() ? 1 : status;
     } catch (const platform::StartupError& e) {
         platform::SdlSession::ShowFatal(e.what());
         return 1;

@@ -21,7 +21,6 @@ using nlohmann::json;
 constexpr int64_t kMaxPoints = 999'999;        // HP, MP and their maxima
 constexpr int64_t kMaxBase = 99'999;           // strength, stamina
 constexpr int64_t kMaxTotal = 99'999'999;      // Gil, Exp
-constexpr int kMaxMapChanges = kMapSize * kMapSize;
 
 struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -185,13 +184,18 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
     }
 
     // The cells that differ from the shipped map.
-    const json& changes = Array(doc, "mapChanges", kMaxMapChanges);
+    const json& changes = Array(doc, "mapChanges", kSaveMaxMapChanges);
+    std::vector<bool> named(static_cast<size_t>(kMapSize) * kMapSize, false);
     for (const json& c : changes) {
         if (!c.is_object() || c.size() != 4 || !c.contains("x") || !c.contains("y") || !c.contains("from") ||
             !c.contains("to"))
             Refuse("a map change is not {x, y, from, to}");
         const int cx = static_cast<int>(Int(c, "x", 1, kMapSize));
         const int cy = static_cast<int>(Int(c, "y", 1, kMapSize));
+        // Each cell once, as the game writes them: a save written again stays within its limits.
+        const size_t cell = static_cast<size_t>(cy - 1) * kMapSize + static_cast<size_t>(cx - 1);
+        if (named[cell]) Refuse("a map change names a cell named before");
+        named[cell] = true;
         if (!c.at("from").is_string() || !c.at("to").is_string()) Refuse("a map change's cells are not texts");
         const std::string from = c.at("from").get<std::string>();
         const std::string to = c.at("to").get<std::string>();

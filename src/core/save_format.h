@@ -27,8 +27,18 @@ namespace veldane {
 
 inline constexpr std::string_view kSaveFormatName = "veldane-save";
 constexpr int kSaveVersion = 1;
-// A save is a few kilobytes; anything much larger is not one of ours.
-constexpr size_t kSaveMaxBytes = 256 * 1024;
+// The limits of a save, one set for the writer and the reader, so that every save the
+// game writes is one it reads. A save names each cell of the map at most once (the reader
+// refuses a cell named twice), so it holds at most kSaveMaxMapChanges changes, also after
+// a run that carried changes it could not apply. As written, one change takes at most
+// kMapChangeMaxBytes: four lines in its braces, two coordinates of three digits, "from" a
+// byte that JSON writes at its longest ("\u001f") and "to" one tile code. All the rest of
+// a save, every value at the far end of its range, takes well under kSaveRestMaxBytes.
+// A save is a few kilobytes in play; a file over kSaveMaxBytes is not one of ours.
+constexpr int kSaveMaxMapChanges = kMapSize * kMapSize;
+constexpr size_t kMapChangeMaxBytes = 68;
+constexpr size_t kSaveRestMaxBytes = 8 * 1024;
+constexpr size_t kSaveMaxBytes = kSaveRestMaxBytes + kSaveMaxMapChanges * kMapChangeMaxBytes;  // about 2.6 MB
 
 using MapRows = std::array<std::string, kMapSize + 1>;
 

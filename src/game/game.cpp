@@ -53,8 +53,10 @@ void Game::KeepProgress() {
     if (saves_) saves_->Tick();
 }
 
-void Game::SaveProgress() {
-    if (saves_) saves_->Closing();
+bool Game::SaveProgress() {
+    if (!saves_ || saves_->Closing()) return true;
+    progressLost_ = true;
+    return false;
 }
 
 void Game::FixedBattleAhead(Cell from) {

@@ -99,8 +99,11 @@ public:
     void UseSaves(SaveStore& store, bool freshStart);
     // The field's save timer.
     void KeepProgress();
-    // Writes the save now, as a close request does (nothing when saves are not kept).
-    void SaveProgress();
+    // Writes the save now, as a close request does (nothing when saves are not kept), and
+    // waits for the write; one that fails is said in a box. False then.
+    bool SaveProgress();
+    // The last save, at the close, could not be written: the program ends with status 1.
+    bool ProgressLost() const { return progressLost_; }
     // The field's step that is under way ends in a fixed battle, which cannot be fled: a
     // close during that fight saves the field as it was before the step (the hero back
     // on from), so the continued game meets the same fight with the next step.
@@ -162,6 +165,7 @@ private:
     GameState state_;
     Random random_;
     std::unique_ptr<SaveKeeper> saves_;
+    bool progressLost_ = false;
     std::vector<std::pair<std::string, std::string>> startNotices_;  // title, text
 };
 

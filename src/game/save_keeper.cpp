@@ -155,12 +155,30 @@ void SaveKeeper::FieldBack() {
 
 void SaveKeeper::Tick() {
     if (!enabled_) return;
-    WriteIfChanged(true);
+    std::string error;
+    WriteIfChanged(true, error);
     if (FieldScreen* field = game_.Field()) field->tmrSave.SetInterval(kEveryMs);
 }
 
-void SaveKeeper::Closing() {
-    if (enabled_) WriteIfChanged(false);
+bool SaveKeeper::Closing() {
+    if (!enabled_) return true;
+    std::string error;
+    if (WriteIfChanged(false, error) && store_.WaitForWrites(error)) return true;
+    std::fprintf(stderr, "veldane: the game ends without its last save: %s\n", error.c_str());
+    Tell(game_.Tr("冒険を記録できないまま、ゲームを終わります。最後に記録できたところより後の進み具合は残りません。\n{0}",
+                  error));
+    return false;
+}
+
+void SaveKeeper::CheckWrites(bool mayAsk) {
+    const std::optional<std::string> failure = store_.TakeWriteFailure();
+    if (!failure) return;
+    std::fprintf(stderr, "veldane: could not save: %s\n", failure->c_str());
+    lastWritten_.clear();
+    if (mayAsk && !toldWriteFailure_) {
+        toldWriteFailure_ = true;
+        Tell(game_.Tr("冒険を記録できませんでした。\n{0}", *failure));
+    }
 }
 
 void SaveKeeper::Finished() {
@@ -173,13 +191,14 @@ void SaveKeeper::Finished() {
         std::fprintf(stderr, "veldane: the finished game's save could not be set aside: %s\n", error.c_str());
 }
 
-void SaveKeeper::WriteIfChanged(bool mayAsk) {
+bool SaveKeeper::WriteIfChanged(bool mayAsk, std::string& error) {
+    // A write that failed since the last look is said, and made again below.
+    CheckWrites(mayAsk);
     const std::string text = (FieldActive() || !handedOver_) ? TextOfField() : *handedOver_;
-    if (text == lastWritten_) return;
+    if (text == lastWritten_) return true;
     // A new game not yet played (the window closed at the question, or right after it)
     // has nothing worth the last adventure's place.
-    if (setAsideFirst_ && text == freshText_) return;
-    std::string error;
+    if (setAsideFirst_ && text == freshText_) return true;
     if (setAsideFirst_) {
         // A new game must not write over a long one: the old save keeps its own name.
         std::optional<std::string> aside = store_.SetAside("previous", error);
@@ -188,20 +207,16 @@ void SaveKeeper::WriteIfChanged(bool mayAsk) {
                          error.c_str());
             enabled_ = false;
             if (mayAsk) Tell(game_.Tr("冒険を記録できませんでした。\n{0}", error));
-            return;
+            return false;
         }
         if (aside) std::fprintf(stderr, "veldane: the last adventure's save is kept as %s\n", aside->c_str());
         setAsideFirst_ = false;
     }
-    if (store_.Write(text, error)) {
-        lastWritten_ = text;
-        return;
-    }
-    std::fprintf(stderr, "veldane: could not save: %s\n", error.c_str());
-    if (mayAsk && !toldWriteFailure_) {
-        toldWriteFailure_ = true;
-        Tell(game_.Tr("冒険を記録できませんでした。\n{0}", error));
-    }
+    store_.Write(text);
+    lastWritten_ = text;
+    // A store that writes at once has its answer now; another one at the next look.
+    CheckWrites(mayAsk);
+    return true;
 }
 
 }  // namespace veldane

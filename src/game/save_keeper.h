@@ -2,7 +2,9 @@
 // Keeps the player's progress in the save store: offers to continue at start, writes
 // the game as it stood when the field was last the active screen (on every close, when
 // the field comes back from another screen, and every few seconds on the field), and
-// retires the save after the ending.
+// retires the save after the ending. The store writes while the game plays on; a write
+// that fails is said at the next look, and one that fails at the close before the window
+// goes.
 
 #include <optional>
 #include <string>
@@ -37,8 +39,9 @@ public:
     void FieldBack();
     // The field's save timer.
     void Tick();
-    // The program is asked to end: write now.
-    void Closing();
+    // The program is asked to end: writes now and waits for the write. A save that fails
+    // here is said in a box (the game ends all the same); false then.
+    bool Closing();
     // The ending is reached: the save is set aside, the next start is a new game.
     void Finished();
 
@@ -48,7 +51,12 @@ private:
     bool FieldActive() const;
     std::string TextOfField() const;
     std::string TextOf(const GameState& state) const;
-    void WriteIfChanged(bool mayAsk);
+    // Hands the field's state over to be written when it changed. False with a reason
+    // when it could not be handed over (mayAsk: said in a box).
+    bool WriteIfChanged(bool mayAsk, std::string& error);
+    // A write that failed since the last look: logged, said once (mayAsk), and the game
+    // is written again at the next chance.
+    void CheckWrites(bool mayAsk);
     void Tell(const std::string& text);
 
     Game& game_;
@@ -65,7 +73,7 @@ private:
     std::string freshText_;  // the new game as it starts, before any step
     std::optional<std::string> handedOver_;  // the field's state when it handed over
     std::optional<std::string> beforeStep_;  // the field before a step into a fixed battle
-    std::string lastWritten_;
+    std::string lastWritten_;  // the last text handed over, unless its write failed
 };
 
 }  // namespace veldane

@@ -32,13 +32,21 @@ public:
     };
     virtual ReadResult Read() = 0;
 
-    // Writes the save atomically: afterwards the file holds either the old or the new
-    // text, whatever happens meanwhile. False with a reason when it could not.
-    virtual bool Write(std::string_view text, std::string& error) = 0;
+    // Hands the save's text over to be written atomically: afterwards the file holds
+    // either the old or the new text, whatever happens meanwhile. It may return before the
+    // text is on disk, so that a slow disk never holds up the game; a text handed over
+    // while an earlier one is still being written replaces any text still waiting.
+    virtual void Write(std::string text) = 0;
+    // Why a write failed, if one did since the last call (each failure is told once).
+    virtual std::optional<std::string> TakeWriteFailure() = 0;
+    // Waits until the last text handed over is written. True when it is (or when nothing
+    // was handed over); false with the reason when it could not be written.
+    virtual bool WaitForWrites(std::string& error) = 0;
 
     // Moves the save aside under a new name that starts with prefix ("unreadable",
-    // "previous", "finished") and holds the time; nothing is deleted. Returns the new
-    // path, or none when there was no save; a failure sets error.
+    // "previous", "finished") and holds the time; nothing is deleted. The texts handed
+    // over are written first. Returns the new path, or none when there was no save; a
+    // failure sets error.
     virtual std::optional<std::string> SetAside(std::string_view prefix, std::string& error) = 0;
 
     // The save's path, for messages.

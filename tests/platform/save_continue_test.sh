@@ -3,8 +3,9 @@
 # (XDG_DATA_HOME in a temporary folder, never the player's): a game walks a few steps and
 # is closed from the window frame; the next start asks whether to continue, and OK puts
 # the hero back where he was. The same after kill -TERM. A spoilt save is kept aside and a
-# new game starts; a seeded run never touches the save folder. Skipped (exit 77) where
-# Xvfb, openbox, xdotool or xprop are missing.
+# new game starts; a seeded run never touches the save folder. A save that cannot be written
+# at the close is said in a box (on kill -TERM on stderr only) and ends the game with
+# status 1. Skipped (exit 77) where Xvfb, openbox, xdotool or xprop are missing.
 #
 # Usage: save_continue_test.sh <veldane executable> <folder for the screenshots>
 
@@ -99,4 +100,48 @@ ls "$data/veldane"/unreadable-*.json >/dev/null 2>&1 || fail "the spoilt save wa
 press alt+F4
 game_ends "closing after the spoilt save"
 [ "$(saved_row)" = 8 ] || fail "the new game saved row $(saved_row), not 8"
+
+# 6. A save that cannot be written at the close (a file size limit of 0 stands in for a full
+# disk; the game's output goes to /dev/null, which has no size): a box says so before the
+# window goes, the game ends, its exit status is 1, and the last save is as it was.
+( trap '' XFSZ; ulimit -f 0; exec "$game" >/dev/null 2>&1 ) &
+game_pid=$!
+answer_box "the save of the new game"
+field "continued with no room on the disk"
+press Down
+press alt+F4
+answer_box "the save that failed at the close" save_continue_lost_box.png
+i=0
+while kill -0 "$game_pid" 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -lt 150 ] || fail "the game did not end after the box of the failed save"
+    sleep 0.1
+done
+wait "$game_pid"
+code=$?
+game_pid=
+[ $code -eq 1 ] || fail "the game ended with status $code, not 1, after its last save failed"
+[ "$(saved_row)" = 8 ] || fail "the failed save changed the save: row $(saved_row), not 8"
+ls "$data/veldane"/save.json.* >/dev/null 2>&1 && fail "a temporary file was left behind"
+
+# 7. The same on kill -TERM: nobody may be there to answer, so no box holds the end up; the
+# status is 1 all the same.
+( trap '' XFSZ; ulimit -f 0; exec "$game" >/dev/null 2>&1 ) &
+game_pid=$!
+answer_box "the save of the new game, again"
+field "continued with no room on the disk, again"
+press Down
+sleep 1
+kill -TERM "$game_pid"
+i=0
+while kill -0 "$game_pid" 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -lt 150 ] || fail "the game did not end after kill -TERM with its last save failing"
+    sleep 0.1
+done
+wait "$game_pid"
+code=$?
+game_pid=
+[ $code -eq 1 ] || fail "after kill -TERM the game ended with status $code, not 1, its last save failing"
+[ "$(saved_row)" = 8 ] || fail "the failed save changed the save: row $(saved_row), not 8"
 echo "PASS"

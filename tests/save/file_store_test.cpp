@@ -35,14 +35,20 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+// Hands text to the store and waits until it is on disk (or has failed).
+bool WriteNow(FileSaveStore& store, std::string_view text, std::string& error) {
+    store.Write(std::string(text));
+    return store.WaitForWrites(error);
+}
+
 TEST(FileSaveStore, WritesReadsAndReplacesTheSave) {
     TempFolder tmp;
     FileSaveStore store(tmp.Path() / "deeper" / "veldane");
     EXPECT_EQ(store.Claim().kind, SaveStore::ClaimKind::Ours);  // the folder is made
     EXPECT_EQ(store.Read().kind, SaveStore::ReadKind::None);
     std::string error;
-    ASSERT_TRUE(store.Write("first", error)) << error;
-    ASSERT_TRUE(store.Write("second", error)) << error;
+    ASSERT_TRUE(WriteNow(store, "first", error)) << error;
+    ASSERT_TRUE(WriteNow(store, "second", error)) << error;
     const SaveStore::ReadResult r = store.Read();
     EXPECT_EQ(r.kind, SaveStore::ReadKind::Text);
     EXPECT_EQ(r.text, "second");
@@ -51,6 +57,38 @@ TEST(FileSaveStore, WritesReadsAndReplacesTheSave) {
     struct stat st {};
     ASSERT_EQ(::stat(store.SavePath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A link planted where a temporary file might go is never followed: its target keeps its
+// bytes, the link stays as it was, and the save is a plain file of its own.
+TEST(FileSaveStore, APlantedLinkIsNeverFollowed) {
+    TempFolder tmp;
+    const fs::path folder = tmp.Path() / "veldane";
+    const fs::path target = tmp.Path() / "elsewhere";
+    std::ofstream(target, std::ios::binary) << "not the game's";
+    FileSaveStore store(folder);
+    ASSERT_EQ(store.Claim().kind, SaveStore::ClaimKind::Ours);
+    fs::create_symlink(target, folder / "save.json.tmp");
+    std::string error;
+    ASSERT_TRUE(WriteNow(store, "the save", error)) << error;
+    EXPECT_EQ(Slurp(target), "not the game's");
+    ASSERT_TRUE(fs::is_symlink(folder / "save.json.tmp"));
+    EXPECT_EQ(fs::read_symlink(folder / "save.json.tmp"), target);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store.SavePath())));
+    EXPECT_EQ(Slurp(store.SavePath()), "the save");
+}
+
+// A write that fails leaves nothing behind but what was there.
+TEST(FileSaveStore, AFailedWriteLeavesNoTemporaryFile) {
+    TempFolder tmp;
+    FileSaveStore store(tmp.Path());
+    ASSERT_EQ(store.Claim().kind, SaveStore::ClaimKind::Ours);
+    // A folder that is not empty where the save goes: the last step, the rename, fails.
+    fs::create_directories(fs::path(store.SavePath()) / "inside");
+    std::string error;
+    EXPECT_FALSE(WriteNow(store, "the save", error));
+    EXPECT_NE(error.find("save.json"), std::string::npos) << error;
+    EXPECT_EQ(Names(tmp.Path()), (std::vector<std::string>{"lock", "save.json"}));
 }
 
 TEST(FileSaveStore, ASecondCopyFindsTheSaveInUse) {
@@ -106,9 +144,10 @@ TEST(FileSaveStore, SetsSavesAsideUnderNamesOfTheirOwn) {
     std::string error;
     EXPECT_EQ(store.SetAside("previous", error), std::nullopt);  // nothing to set aside
     EXPECT_EQ(error, "");
-    store.Write("one", error);
+    // Handed over and not waited for: the store writes them before it moves the save.
+    store.Write("one");
     const std::optional<std::string> a = store.SetAside("previous", error);
-    store.Write("two", error);
+    store.Write("two");
     const std::optional<std::string> b = store.SetAside("previous", error);
     ASSERT_TRUE(a && b);
     EXPECT_NE(*a, *b);  // the same second: the second name still differs
@@ -135,7 +174,7 @@ TEST(FileSaveStore, AFolderOrAFifoInPlaceOfTheSaveIsUnreadableAndMovesAside) {
         ASSERT_TRUE(aside) << error;
         if (fifo) EXPECT_TRUE(fs::is_fifo(*aside));
         else EXPECT_TRUE(fs::is_directory(fs::path(*aside) / "inside"));
-        EXPECT_TRUE(store.Write("new", error)) << error;
+        EXPECT_TRUE(WriteNow(store, "new", error)) << error;
     }
 }
 
@@ -200,7 +239,7 @@ TEST(FileSaveStore, AnUnreadableSaveSaysWhy) {
     FileSaveStore store(tmp.Path());
     store.Claim();
     std::string error;
-    store.Write("x", error);
+    WriteNow(store, "x", error);
     fs::permissions(store.SavePath(), fs::perms::none);
     const SaveStore::ReadResult r = store.Read();
     EXPECT_EQ(r.kind, SaveStore::ReadKind::Unreadable);
@@ -246,7 +285,7 @@ TEST(FileSaveStore, EveryKillLeavesAWholeSave) {
             (void)ignored;
             std::string error;
             for (int32_t n = (round + 1) * kPerRound;; ++n)
-                if (!store.Write(NumberedSave(n), error)) ::_exit(4);
+                if (!WriteNow(store, NumberedSave(n), error)) ::_exit(4);
         }
         ::close(pipeFd[1]);
         char ready = 0;

@@ -39,14 +39,25 @@ SaveStore::ReadResult MemoryStore::Read() {
     return {ReadKind::Text, *text, {}};
 }
 
-bool MemoryStore::Write(std::string_view t, std::string& error) {
+void MemoryStore::Write(std::string t) {
+    lastFailure = writeFailure;
     if (writeFailure) {
-        error = *writeFailure;
-        return false;
+        failureToTake = writeFailure;
+        return;
     }
-    text = std::string(t);
+    text = std::move(t);
     ++writes;
-    return true;
+}
+
+std::optional<std::string> MemoryStore::TakeWriteFailure() {
+    std::optional<std::string> failure = std::move(failureToTake);
+    failureToTake.reset();
+    return failure;
+}
+
+bool MemoryStore::WaitForWrites(std::string& error) {
+    if (lastFailure) error = *lastFailure;
+    return !lastFailure;
 }
 
 std::optional<std::string> MemoryStore::SetAside(std::string_view prefix, std::string&) {

@@ -44,10 +44,15 @@ public:
     std::vector<std::string> asideNames;       // prefixes of saves set aside, in order
     std::vector<std::string> asideTexts;
     int writes = 0;
+    // Writes happen at once, in the game's thread; a failure waits to be taken.
+    std::optional<std::string> failureToTake;
+    std::optional<std::string> lastFailure;    // the last write's, if it failed
 
     ClaimResult Claim() override { return claim; }
     ReadResult Read() override;
-    bool Write(std::string_view t, std::string& error) override;
+    void Write(std::string t) override;
+    std::optional<std::string> TakeWriteFailure() override;
+    bool WaitForWrites(std::string& error) override;
     std::optional<std::string> SetAside(std::string_view prefix, std::string& error) override;
     std::string SavePath() const override { return "/memory/save.json"; }
 };

@@ -192,6 +192,38 @@ TEST(SaveFormat, ChangesThatDoNotApplyAreCarriedUntouched) {
                                                      {"x":16,"y":92,"from":"7","to":"3"}])"));
 }
 
+// The largest save the reader takes: every cell of the map changed, each from a byte that
+// JSON writes at its longest, with every value at the far end of its range. The game
+// writes it within the reader's limit, and it comes back whole.
+TEST(SaveFormat, TheLargestSaveComesBackWithinTheLimit) {
+    GameState shipped = FreshGame();
+    for (int y = 1; y <= kMapSize; ++y) shipped.MapLines[y] = std::string(kMapSize, '\x01');
+    GameState played = shipped;
+    for (int y = 1; y <= kMapSize; ++y) played.MapLines[y] = std::string(kMapSize, '3');
+    played.Hero().X = kMapSize, played.Hero().Y = kMapSize;
+    played.ViewX = kMapSize - (kViewSize - 1), played.ViewY = kMapSize - (kViewSize - 1);
+    played.Level = kMaxLevel, played.Exp = 99'999'999, played.Gil = 99'999'999;
+    played.MaxHP = played.HP = 999'999, played.MaxMP = played.MP = 999'999;
+    played.Strength = played.Stamina = 99'999, played.WeaponPower = 99, played.ArmorPower = 45;
+    for (int i = 1; i <= kSlots; ++i) played.Inventory[i] = {1, kLastNamedItem};
+    for (int i = 1; i <= kSpells; ++i) played.SpellTable[i].Learned = 1;
+    played.Floor = kFinalBossFloor, played.NoEncounter = 1, played.FloorOpen = {0, 1, 1, 1, 1};
+    played.EncounterRoll = kEncounterRollSpan - 1, played.ShopKind = kLastShopKind, played.Answer = 2;
+    played.Enemy = played.MonsterTable[kMonsters];
+    played.Enemy.HitPoints = -99'999'999;
+    const SavedFieldValues field{true, true, true, kLastWanderingMonster};
+    const std::string adventure(64, 'f');
+
+    const std::string text = WriteSave(played, field, shipped.MapLines, adventure);
+    EXPECT_LE(text.size(), kSaveMaxBytes);
+    GameState restored = shipped;
+    const SaveReadResult r = ReadSave(text, restored);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Kept(restored, r.contents.field), Kept(played, field));
+    EXPECT_EQ(r.contents.adventure, adventure);
+    EXPECT_EQ(WriteSave(restored, r.contents.field, shipped.MapLines, adventure), text);
+}
+
 // A good save as JSON, to spoil one value at a time.
 json GoodSave() {
     GameState s = FreshGame();
@@ -270,6 +302,7 @@ const Spoilt kSpoilt[] = {
     {"a map change of two cells", [](json& j) { j["mapChanges"][0]["to"] = "33"; }},
     {"a map change outside the map", [](json& j) { j["mapChanges"][0]["y"] = 201; }},
     {"a map change with more in it", [](json& j) { j["mapChanges"][0]["why"] = "x"; }},
+    {"a cell changed twice", [](json& j) { j["mapChanges"].push_back(j["mapChanges"][0]); }},
     {"an adventure id that is no id", [](json& j) { j["adventure"] = "../../etc"; }},
 };
 

@@ -5,8 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "core/settings_format.h"
 #include "game/language_choice.h"
@@ -161,6 +163,39 @@ TEST(SettingsFile, RemembersAcrossRunsAndWritesAtomically) {
 
 // A file that cannot be used is never trusted nor lost: it is moved aside under a name of
 // its own, the run starts with the defaults, and the next write makes a good file.
+// Two copies of the game remembering a language at the same moment: each write has a
+// temporary file of its own, so both succeed and the file is always one of theirs.
+TEST(SettingsFile, TwoCopiesWritingAtOnceBothSucceed) {
+    TempFolder tmp;
+    const fs::path folder = tmp.Path() / "veldane";
+    constexpr int kRounds = 50;
+    std::atomic<int> ready{0};
+    auto copy = [&](const char* language, std::string& firstError) {
+        SettingsFile file(folder);
+        file.Load();
+        ++ready;
+        while (ready < 2) std::this_thread::yield();  // both start writing together
+        for (int i = 0; i < kRounds && firstError.empty(); ++i) {
+            std::string error;
+            if (!file.Save(Settings{language}, error)) firstError = error.empty() ? "failed" : error;
+        }
+    };
+    std::string enError, jaError;
+    std::thread en(copy, "en", std::ref(enError));
+    std::thread ja(copy, "ja", std::ref(jaError));
+    en.join();
+    ja.join();
+    EXPECT_EQ(enError, "");
+    EXPECT_EQ(jaError, "");
+    SettingsFile after(folder);
+    const SettingsFile::Loaded loaded = after.Load();
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_TRUE(loaded.settings.language == "en" || loaded.settings.language == "ja") << loaded.settings.language;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.json"}) << "no temporary file is left behind";
+}
+
 TEST(SettingsFile, AnUnusableFileIsKeptAsideAndNamed) {
     struct Case {
         const char* what;

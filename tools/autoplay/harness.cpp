@@ -9,11 +9,6 @@ SaveStore::ReadResult KeptSave::Read() {
     return {ReadKind::Text, *text, {}};
 }
 
-bool KeptSave::Write(std::string_view t, std::string&) {
-    text = std::string(t);
-    return true;
-}
-
 std::optional<std::string> KeptSave::SetAside(std::string_view, std::string&) {
     if (!text) return std::nullopt;
     text.reset();

@@ -29,7 +29,10 @@ public:
     std::optional<std::string> text;
     ClaimResult Claim() override { return {ClaimKind::Ours, {}}; }
     ReadResult Read() override;
-    bool Write(std::string_view t, std::string&) override;
+    // Written at once, never failing.
+    void Write(std::string t) override { text = std::move(t); }
+    std::optional<std::string> TakeWriteFailure() override { return std::nullopt; }
+    bool WaitForWrites(std::string&) override { return true; }
     std::optional<std::string> SetAside(std::string_view prefix, std::string& error) override;
     std::string SavePath() const override { return "(memory)"; }
 };

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -82,29 +84,30 @@ FileRead ReadSmallFile(const fs::path& path, size_t maxBytes) {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view text, std::string& error) {
-    const fs::path temp = fs::path(path) += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A temporary file of this write's own, beside the file: made new (never an existing
+    // file, never through a link planted there), so two writers never share one and a
+    // link cannot send the bytes elsewhere.
+    std::string name = path.string() + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = Why(temp, errno);
+        error = Why(path, errno);
         return false;
     }
+    const fs::path temp = name;
+    // A failure is told with the file's own name: the temporary one is gone again.
+    auto fail = [&](int err) {
+        error = Why(path, err);
+        ::unlink(temp.c_str());
+        return false;
+    };
     // The bytes reach the disk before the name does.
     if (!WriteAll(fd, text) || ::fdatasync(fd) != 0) {
-        error = Why(temp, errno);
+        const int err = errno;
         ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
+        return fail(err);
     }
-    if (::close(fd) != 0) {
-        error = Why(temp, errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = Why(path, errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
+    if (::close(fd) != 0) return fail(errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
     // The folder is not flushed here: until the file system commits the rename on its
     // own (seconds), a power cut brings back the file before this one, whole. That keeps
     // one disk flush per write instead of two.

@@ -21,9 +21,12 @@ struct FileRead {
 // A folder, a FIFO or a device counts as unreadable and is never opened for reading.
 FileRead ReadSmallFile(const std::filesystem::path& path, size_t maxBytes);
 
-// Replaces path with text atomically: the text goes to path + ".tmp" in the same folder, is
-// flushed to disk and renamed over path, so that a kill or a power cut at any moment leaves
-// either the old file or the new one. False with a reason (path and error) when it could not.
+// Replaces path with text atomically: the text goes to a new temporary file of its own in
+// the same folder (path + "." and six random characters, made with O_EXCL, so never an
+// existing file nor a link, and readable by the player only), is flushed to disk and
+// renamed over path, so that a kill or a power cut at any moment leaves either the old file
+// or the new one. Two writers at once each have their own temporary file. False with a
+// reason (path and error) when it could not; the temporary file is then gone again.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
 
 // Moves path aside, in its own folder, as <stem>-<local time>.json (with -2, -3 ... when that

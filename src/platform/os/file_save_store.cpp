@@ -32,9 +32,14 @@ std::optional<fs::path> DefaultSaveFolder() {
     return std::nullopt;
 }
 
-FileSaveStore::FileSaveStore(fs::path folder) : folder_(std::move(folder)) {}
+FileSaveStore::FileSaveStore(fs::path folder, FileWriter writeFile)
+    : folder_(std::move(folder)),
+      writer_([path = folder_ / kSaveName, writeFile = writeFile ? std::move(writeFile) : FileWriter(WriteFileAtomically)](
+                  std::string_view text, std::string& error) { return writeFile(path, text, error); }) {}
 
 FileSaveStore::~FileSaveStore() {
+    std::string ignored;  // a failure here was the game's to tell at its close
+    writer_.Wait(ignored);
     if (lockFd_ >= 0) ::close(lockFd_);  // closing releases the lock
 }
 
@@ -82,11 +87,16 @@ SaveStore::ReadResult FileSaveStore::Read() {
     return r;
 }
 
-bool FileSaveStore::Write(std::string_view text, std::string& error) {
-    return WriteFileAtomically(folder_ / kSaveName, text, error);
-}
+void FileSaveStore::Write(std::string text) { writer_.Post(std::move(text)); }
+
+std::optional<std::string> FileSaveStore::TakeWriteFailure() { return writer_.TakeFailure(); }
+
+bool FileSaveStore::WaitForWrites(std::string& error) { return writer_.Wait(error); }
 
 std::optional<std::string> FileSaveStore::SetAside(std::string_view prefix, std::string& error) {
+    // A write still on its way would put the save back after it was moved.
+    std::string ignored;  // a failed write stays to be taken by the game
+    writer_.Wait(ignored);
     return MoveAside(folder_ / kSaveName, prefix, error);
 }
 

@@ -3,15 +3,20 @@
 //
 // save.json is replaced atomically: the new text goes to a temporary file in the same
 // folder, is flushed to disk, and is renamed over the old one. A kill or a power cut at
-// any moment leaves the old save or the new one. A lock file in the folder, locked with
+// any moment leaves the old save or the new one. The writing happens on a thread of the
+// store's own (platform/os/background_writer.h): the game hands the text over and plays
+// on, however slow the disk. A lock file in the folder, locked with
 // flock for the whole run, keeps a second copy of the game from writing over the first
 // one's progress.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/save_store.h"
+#include "platform/os/background_writer.h"
 
 namespace veldane::platform {
 
@@ -21,14 +26,21 @@ std::optional<std::filesystem::path> DefaultSaveFolder();
 
 class FileSaveStore : public SaveStore {
 public:
-    explicit FileSaveStore(std::filesystem::path folder);
+    // How a text becomes the file at path: WriteFileAtomically (platform/os/atomic_file.h),
+    // or a slow or failing stand-in in tests.
+    using FileWriter = std::function<bool(const std::filesystem::path& path, std::string_view text, std::string& error)>;
+
+    explicit FileSaveStore(std::filesystem::path folder, FileWriter writeFile = {});
+    // Finishes the last write before the lock is let go.
     ~FileSaveStore() override;
     FileSaveStore(const FileSaveStore&) = delete;
     FileSaveStore& operator=(const FileSaveStore&) = delete;
 
     ClaimResult Claim() override;
     ReadResult Read() override;
-    bool Write(std::string_view text, std::string& error) override;
+    void Write(std::string text) override;
+    std::optional<std::string> TakeWriteFailure() override;
+    bool WaitForWrites(std::string& error) override;
     std::optional<std::string> SetAside(std::string_view prefix, std::string& error) override;
     std::string SavePath() const override;
 
@@ -37,6 +49,7 @@ public:
 private:
     std::filesystem::path folder_;
     int lockFd_ = -1;
+    BackgroundWriter writer_;
 };
 
 }  // namespace veldane::platform

@@ -82,8 +82,8 @@ bool SdlDialogs::QuitPending() const {
 int SdlDialogs::Ask(const ui::BoxRequest& request) {
     const int onClose = request.buttons == ui::BoxButtons::OkOnly ? ui::kOk : ui::kCancel;
     // The game is ending (a quit request waits for the main loop, perhaps after answering
-    // an earlier box): no further box is shown on the way out.
-    if (QuitPending()) return onClose;
+    // an earlier box, or a signal ends it): no further box is shown on the way out.
+    if (endingOnSignal_ || QuitPending()) return onClose;
     ui::App* app = request.owner ? &request.owner->GetApp() : nullptr;
     // Show what the screens changed before they asked.
     if (app) {

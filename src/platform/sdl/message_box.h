@@ -55,9 +55,13 @@ public:
     // answered as by its close button, so a box at start never holds the run up; its title
     // and text go to stderr.
     void AnswerOnceShown(bool answer) { answerOnceShown_ = answer; }
+    // The program ends on a signal: every box from now on is answered at once, as by its
+    // close button, without being shown.
+    void EndingOnSignal() { endingOnSignal_ = true; }
 
 private:
     bool answerOnceShown_ = false;
+    bool endingOnSignal_ = false;
     std::string cancelCaption_ = kCancelCaption;
     std::string yesCaption_ = kYesCaption;
     std::string noCaption_ = kNoCaption;

@@ -163,7 +163,8 @@ struct SdlSession::Impl {
     // of the main window.
     bool IsQuitRequest(const SDL_Event& e) const;
     // Answers a quit request through the app's close handler.
-    void Quit(ui::App& app);
+    // onSignal: the request came from SIGTERM, SIGINT or SIGHUP, not from a window.
+    void Quit(ui::App& app, bool onSignal);
     void Key(ui::App& app, Uint32 windowId, int vk, bool repeat = false);
     // A held gamepad direction presses its arrow again when its repeat is due.
     void RepeatGamepad(ui::App& app) {
@@ -283,7 +284,7 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
             if (WindowManager::Window* w = windows.ById(in.window); w && w->isMain) windows.MainMoved();
             break;
         case Kind::Quit:
-            Quit(app);
+            Quit(app, true);
             break;
     }
 }
@@ -295,7 +296,10 @@ bool SdlSession::Impl::IsQuitRequest(const SDL_Event& e) const {
     return w && w->isMain;
 }
 
-void SdlSession::Impl::Quit(ui::App& app) {
+void SdlSession::Impl::Quit(ui::App& app, bool onSignal) {
+    // Ended by a signal (a logout, a kill), nobody may be there to answer a box on the way
+    // out (e.g. that the last save failed): each is answered at once, said on stderr only.
+    if (onSignal) dialogs.EndingOnSignal();
     // The same path as the main window's close button: the app's close handler.
     if (ui::Screen* s = app.MainScreen()) app.RequestClose(*s);
     else app.CloseAll();
@@ -338,10 +342,12 @@ int SdlSession::Run(ui::App& app) {
     struct Watch {
         Impl* impl;
         int seen = 0;
+        int signals = 0;  // of them, the ones from a signal
     } watch{&m};
     auto watcher = [](void* data, SDL_Event* e) -> int {
         auto* w = static_cast<Watch*>(data);
         if (w->impl->IsQuitRequest(*e)) ++w->seen;
+        if (e->type == SDL_QUIT) ++w->signals;
         return 0;
     };
     SDL_AddEventWatch(watcher, &watch);
@@ -350,7 +356,9 @@ int SdlSession::Run(ui::App& app) {
         while (watch.seen > 0 && app.Running()) {
             --watch.seen;
             ++answeredEarly;
-            m.Quit(app);
+            const bool onSignal = watch.signals > 0;
+            if (onSignal) --watch.signals;
+            m.Quit(app, onSignal);
             app.Collect();
         }
     };
@@ -358,7 +366,7 @@ int SdlSession::Run(ui::App& app) {
     if (QuitRequested()) {
         SDL_Event e;
         while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) {}
-        m.Quit(app);
+        m.Quit(app, true);
         app.Collect();
     }
     if (app.Running()) settle();
