@@ -200,7 +200,7 @@ TEST(FileSaveStore, AReadOnlyFolderCannotBeClaimedButItsSaveIsRead) {
         FileSaveStore writer(tmp.Path());
         ASSERT_EQ(writer.Claim().kind, SaveStore::ClaimKind::Ours);
         std::string error;
-        ASSERT_TRUE(writer.Write("the save", error)) << error;
+        ASSERT_TRUE(WriteNow(writer, "the save", error)) << error;
     }
     using fs::perms;
     fs::permissions(tmp.Path() / "save.json", perms::owner_read | perms::group_read | perms::others_read);
