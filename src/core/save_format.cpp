@@ -64,9 +64,21 @@ const json& Array(const json& o, const char* key, size_t maxSize) {
     return v;
 }
 
-// One map character as a one-character text ("" past the end of a row).
+// One map character as a one-character text ("" past the end of a row). A byte past ASCII
+// (in a map of someone else's making) is the character of that number, U+0080 to U+00FF,
+// so the save stays the valid UTF-8 that JSON must be.
 std::string CellText(const std::string& row, int x) {
-    return static_cast<size_t>(x) <= row.size() ? std::string(1, row[x - 1]) : std::string();
+    if (static_cast<size_t>(x) > row.size()) return {};
+    const auto b = static_cast<unsigned char>(row[x - 1]);
+    if (b < 0x80) return std::string(1, static_cast<char>(b));
+    return {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
+}
+
+// Whether a text is one map character as CellText writes it, or none ("").
+bool IsCellText(const std::string& t) {
+    if (t.size() <= 1) return true;
+    const auto lead = static_cast<unsigned char>(t[0]), next = static_cast<unsigned char>(t[1]);
+    return t.size() == 2 && (lead == 0xC2 || lead == 0xC3) && (next & 0xC0) == 0x80;
 }
 
 // The monster row Enemy was copied from, 0 for the empty Enemy of a new game.
@@ -199,7 +211,7 @@ void ReadInto(const json& doc, GameState& s, SaveContents& out) {
         if (!c.at("from").is_string() || !c.at("to").is_string()) Refuse("a map change's cells are not texts");
         const std::string from = c.at("from").get<std::string>();
         const std::string to = c.at("to").get<std::string>();
-        if (from.size() > 1 || to.size() != 1) Refuse("a map change's cells are not single characters");
+        if (!IsCellText(from) || to.size() != 1) Refuse("a map change's cells are not single characters");
         const int16_t code = TileCodeOf(to);
         if (code < 0 || code >= kTileKinds) Refuse("a map change names no tile");
         std::string& line = s.MapLines[cy];
@@ -270,9 +282,9 @@ std::string WriteSave(const GameState& s, const SavedFieldValues& field, const M
         if (now == was) continue;
         const int width = static_cast<int>(std::min<size_t>(now.size(), kMapSize));
         for (int x = 1; x <= width; ++x) {
-            const std::string before = CellText(was, x);
-            if (before.size() == 1 && before[0] == now[x - 1]) continue;
-            all.push_back({x, y, before, std::string(1, now[x - 1])});
+            const std::string before = CellText(was, x), after = CellText(now, x);
+            if (before == after) continue;
+            all.push_back({x, y, before, after});
         }
     }
     // The changes that did not apply, where this run left the cell alone; all of them in

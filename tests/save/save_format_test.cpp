@@ -192,6 +192,29 @@ TEST(SaveFormat, ChangesThatDoNotApplyAreCarriedUntouched) {
                                                      {"x":16,"y":92,"from":"7","to":"3"}])"));
 }
 
+// A map of someone else's making may hold bytes past ASCII. Where the game changed such a
+// cell, the save names the old byte as the character of that number (JSON takes nothing
+// else), and the change applies on that map and is carried untouched on another.
+TEST(SaveFormat, ACellThatHeldAByteOutsideAsciiIsSavedAndComesBack) {
+    GameState s = FreshGame();
+    s.MapLines[33][1] = '\xE9';
+    const MapRows odd = s.MapLines;
+    s.MapLines[33][1] = '3';
+    const std::string text = WriteSave(s, {}, odd, "01");
+    EXPECT_EQ(json::parse(text).at("mapChanges"), json::parse(R"([{"x":2,"y":33,"from":"\u00e9","to":"3"}])"));
+
+    GameState same = FreshGame();
+    same.MapLines = odd;
+    ASSERT_TRUE(ReadSave(text, same).ok);
+    EXPECT_EQ(TileAt(same, 2, 33), kFloor);
+
+    GameState shipped = FreshGame();
+    const SaveReadResult r = ReadSave(text, shipped);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(TileAt(shipped, 2, 33), TileAt(FreshGame(), 2, 33));
+    EXPECT_EQ(WriteSave(shipped, {}, ShippedMap(), "01", r.contents.unapplied), text);
+}
+
 // The largest save the reader takes: every cell of the map changed, each from a byte that
 // JSON writes at its longest, with every value at the far end of its range. The game
 // writes it within the reader's limit, and it comes back whole.
