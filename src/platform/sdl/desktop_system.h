@@ -1,0 +1,24 @@
+#pragma once
+// What each desktop system needs around SDL, one file per system (desktop_linux.cpp,
+// windows/desktop_windows.cpp): whether a display may be there, the video driver to
+// insist on, how the system's quit requests reach SDL's quit event, and keeping a sound
+// library's own messages off stderr.
+
+namespace veldane::platform {
+
+// Whether a display may be there to connect to (Linux: from the environment; Windows:
+// always). Without one the game stops with its own message before SDL starts.
+bool DesktopDisplayMayExist();
+
+// Whether a system message box can be shown for a fatal start-up error (Linux: DISPLAY or
+// WAYLAND_DISPLAY is set; Windows: always).
+bool DesktopShowsBoxes();
+
+// Before SDL_Init: the video driver where it must be chosen, and the system's quit
+// requests (signals, console events, the session ending) routed to SDL's quit event.
+void PrepareDesktop();
+
+// Before SDL opens the sound device.
+void QuietSoundLibrary();
+
+}  // namespace veldane::platform
