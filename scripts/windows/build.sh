@@ -12,6 +12,9 @@ export VELDANE_WINDOWS_DEPS=${VELDANE_WINDOWS_DEPS:-/var/cache/veldane-windows}
 if command -v ccache >/dev/null; then
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
+# -O2 as the Linux build: at -O3, mingw's GCC 12 warns falsely (-Wrestrict) inside
+# std::string for the player bot.
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DVELDANE_WINDOWS_DEPS="$VELDANE_WINDOWS_DEPS" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}"

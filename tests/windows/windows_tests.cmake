@@ -20,7 +20,8 @@ function(veldane_windows_test name target)
 endfunction()
 
 set(VELDANE_POSIX_TESTS core/map_test.cpp save/file_store_test.cpp save/settings_file_test.cpp
-  platform/fonts_test.cpp platform/gettext_translator_test.cpp platform/x11_shutdown_test.cpp)
+  platform/fonts_test.cpp platform/gettext_translator_test.cpp platform/x11_shutdown_test.cpp
+  platform/session_test.cpp)
 list(TRANSFORM VELDANE_POSIX_TESTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 
 file(GLOB VELDANE_LOGIC_TESTS CONFIGURE_DEPENDS
@@ -65,7 +66,11 @@ add_dependencies(veldane_platform_tests veldane_locale veldane_windows_dlls veld
 target_compile_definitions(veldane_platform_tests PRIVATE VELDANE_ASSET_DIR="${VELDANE_ASSETS}"
   VELDANE_BUILD_DIR="${CMAKE_BINARY_DIR}" VELDANE_MO_REGRESSIONS="${CMAKE_SOURCE_DIR}/fuzz/mo_regressions"
   VELDANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-veldane_windows_test(windows.platform veldane_platform_tests SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+# Left out as well: two tests of full screen under SDL's dummy driver, which on Windows
+# keeps the window at its windowed size (full screen is tried on a real desktop under
+# Wine instead).
+veldane_windows_test(windows.platform veldane_platform_tests SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+  "GTEST_FILTER=-FullScreenTest.TheScreenIsDrawnCentredAtTheLargestScaleAndTheWindowComesBackAsItWas:FullScreenBoxTest.TheBoxSitsInTheMiddleOfTheDrawingAndItsButtonsAreHitThere")
 
 add_library(veldane_soak_run STATIC soak/soak_run.cpp)
 target_include_directories(veldane_soak_run PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -85,3 +90,11 @@ add_executable(veldane_windows_tests ${VELDANE_WINDOWS_TESTS})
 target_include_directories(veldane_windows_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(veldane_windows_tests PRIVATE veldane_headless veldane_os GTest::gtest GTest::gtest_main)
 veldane_windows_test(windows.files veldane_windows_tests)
+
+# The game itself under Wine on Xvfb with openbox, from a folder named in Japanese: the
+# first frame, a walk, a close, the save in %APPDATA% and a continue (skipped without
+# Xvfb, openbox or xdotool).
+add_test(NAME windows.game COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_game_test.sh
+  ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(windows.game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
+  FIXTURES_REQUIRED wine)

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "core/utf8_path.h"
@@ -96,7 +97,8 @@ FileRead ReadSmallFile(const fs::path& path, size_t maxBytes) {
     char buf[8192];
     while (text.size() <= maxBytes) {
         DWORD n = 0;
-        if (!ReadFile(file.Get(), buf, sizeof buf, &n, nullptr)) {
+        const size_t want = std::min(sizeof buf, maxBytes + 1 - text.size());
+        if (!ReadFile(file.Get(), buf, static_cast<DWORD>(want), &n, nullptr)) {
             r.kind = FileRead::Kind::Unreadable;
             r.reason = ErrorText(GetLastError());
             return r;
