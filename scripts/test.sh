@@ -49,9 +49,10 @@ ctest --preset asan -j "$jobs"
 # built once and cached in /var/cache/veldane-windows) and tested under Wine: the
 # GoogleTest programs but for the tests of POSIX and X11, the player bot to the ending,
 # and the game itself on Xvfb from a folder named in Japanese, saving to %APPDATA% and
-# continuing. Skipped with a message where the cross compilers or Wine cannot be had.
+# continuing (the players' zip, made first). Skipped with a message where the cross
+# compilers or Wine cannot be had.
 windows_status=0
-scripts/windows/build.sh build-windows || windows_status=$?
+scripts/windows/package.sh build-windows || windows_status=$?
 if [[ $windows_status -eq 2 ]]; then
   echo "SKIP: the Windows build (the mingw-w64 compilers or Wine could not be installed)"
 elif [[ $windows_status -ne 0 ]]; then

@@ -93,8 +93,9 @@ veldane_windows_test(windows.files veldane_windows_tests)
 
 # The game itself under Wine on Xvfb with openbox, from a folder named in Japanese: the
 # first frame, a walk, a close, the save in %APPDATA% and a continue (skipped without
-# Xvfb, openbox or xdotool).
+# Xvfb, openbox or xdotool). The players' zip is played when scripts/windows/package.sh
+# has made it, else the build folder's game.
 add_test(NAME windows.game COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_game_test.sh
-  ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR})
+  ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/veldane-${PROJECT_VERSION}-windows-x64.zip)
 set_tests_properties(windows.game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
   FIXTURES_REQUIRED wine)

@@ -6,10 +6,13 @@
 # %APPDATA%\veldane, and a continue that answers the box and stands the hero where he
 # was. Skipped (exit 77) where Wine, Xvfb, openbox or xdotool are missing.
 #
-# Usage: wine_game_test.sh <Windows build folder> <folder for the screenshots>
+# Usage: wine_game_test.sh <Windows build folder> <folder for the screenshots> [<zip>]
+# With the players' zip (scripts/windows/package.sh), the game is the zip's, unpacked;
+# without it, the build folder's.
 
 build=$1
 out=${2:-.}
+zip=$3
 for tool in wine Xvfb openbox xdotool xwininfo; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
@@ -43,8 +46,16 @@ save="$appdata/veldane/save.json"
 # The game as a player unpacks it, in a folder with Japanese letters in its name.
 folder="$work/ゲーム"
 mkdir -p "$folder"
-cp "$build"/veldane.exe "$build"/*.dll "$build"/MAP.TXT "$folder/"
-cp -r "$build"/pictures "$build"/sound "$build"/locale "$build"/fonts "$folder/"
+if [ -n "$zip" ] && [ -f "$zip" ]; then
+    echo "the game of $zip"
+    command -v unzip >/dev/null 2>&1 || { echo "SKIP: unzip not installed"; exit 77; }
+    unzip -q "$zip" -d "$work/unpacked" || fail "the zip could not be unpacked"
+    mv "$work"/unpacked/*/* "$folder/"
+else
+    echo "the game of $build"
+    cp "$build"/veldane.exe "$build"/*.dll "$build"/MAP.TXT "$folder/"
+    cp -r "$build"/pictures "$build"/sound "$build"/locale "$build"/fonts "$folder/"
+fi
 log="$out/wine_game.log"
 : >"$log"
 
