@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "veldane: %s\n\n%s", parsed.error.c_str(), Usage().c_str());
+        platform::SdlSession::ShowCommandLineError("veldane: " + parsed.error + "\n\n" + Usage());
         return 2;
     }
     const Options& opt = parsed.options;

@@ -36,6 +36,8 @@ bool DesktopDisplayMayExist() { return DisplayMayExist(EnvironmentValue); }
 
 bool DesktopShowsBoxes() { return EnvironmentValue("DISPLAY") || EnvironmentValue("WAYLAND_DISPLAY"); }
 
+bool ProgramHasConsole() { return true; }
+
 void PrepareDesktop() {
     // With an X display and no Wayland one, only X11 is tried: an X server that does not
     // answer gets the game's message, not the Wayland library's.

@@ -14,6 +14,10 @@ bool DesktopDisplayMayExist();
 // WAYLAND_DISPLAY is set; Windows: always).
 bool DesktopShowsBoxes();
 
+// Whether what the program writes to stderr can be read (Linux: always; Windows: when it
+// was started from a console).
+bool ProgramHasConsole();
+
 // Before SDL_Init: the video driver where it must be chosen, and the system's quit
 // requests (signals, console events, the session ending) routed to SDL's quit event.
 void PrepareDesktop();

@@ -382,4 +382,9 @@ void SdlSession::ShowFatal(const std::string& message) {
     if (DesktopShowsBoxes()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VELDANE", message.c_str(), nullptr);
 }
 
+void SdlSession::ShowCommandLineError(const std::string& message) {
+    std::fputs(message.c_str(), stderr);
+    if (!ProgramHasConsole()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VELDANE", message.c_str(), nullptr);
+}
+
 }  // namespace veldane::platform

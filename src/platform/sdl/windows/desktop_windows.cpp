@@ -48,6 +48,9 @@ bool DesktopDisplayMayExist() { return true; }
 
 bool DesktopShowsBoxes() { return true; }
 
+// A Windows program started from the desktop has no console: stderr goes nowhere.
+bool ProgramHasConsole() { return GetConsoleWindow() != nullptr; }
+
 void PrepareDesktop() {
     SetConsoleCtrlHandler(ConsoleEvent, TRUE);
     SDL_SetWindowsMessageHook(WindowMessage, nullptr);
