@@ -3,8 +3,9 @@
 # folder named ゲーム, in a Wine prefix of the test's own (kept in the build folder for the
 # next run) whose user is named ユーザー, so that %APPDATA% has Japanese letters too: the
 # first frame, a walk of two steps, a close from the window frame (Alt+F4), the save in
-# %APPDATA%\veldane, and a continue that answers the box and stands the hero where he
-# was. Skipped (exit 77) where Wine, Xvfb, openbox or xdotool are missing.
+# %APPDATA%\veldane, a continue that answers the box and stands the hero where he was,
+# and the end of the session (a logout), which saves. Skipped (exit 77) where Wine, Xvfb,
+# openbox or xdotool are missing.
 #
 # Usage: wine_game_test.sh <Windows build folder> <folder for the screenshots> [<zip>]
 # With the players' zip (scripts/windows/package.sh), the game is the zip's, unpacked;
@@ -96,4 +97,16 @@ sleep 1
 press alt+F4
 game_ends "closing the continued game"
 [ "$(saved_row)" = 11 ] || fail "the continued game saved row $(saved_row), not 11"
+# 3. The session ends (a logout): Windows asks every window with WM_QUERYENDSESSION and
+# WM_ENDSESSION, which Wine's wineboot --end-session sends too. The game saves and ends.
+start
+field "before the end of the session"
+sleep 1
+press Return
+sleep 1
+press Down
+sleep 1
+wineboot --end-session >>"$log" 2>&1
+game_ends "the end of the session"
+[ "$(saved_row)" = 12 ] || fail "at the end of the session the save holds row $(saved_row), not 12"
 echo "PASS"

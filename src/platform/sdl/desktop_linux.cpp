@@ -54,6 +54,8 @@ void PrepareDesktop() {
     sigaction(SIGHUP, &hangUp, nullptr);
 }
 
+void OnSessionEnd(std::function<void()>) {}
+
 void QuietSoundLibrary() {
     // SDL loads the same ALSA library when it tries the ALSA driver, so this handler is the
     // one it reports through.

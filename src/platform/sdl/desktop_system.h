@@ -4,6 +4,8 @@
 // insist on, how the system's quit requests reach SDL's quit event, and keeping a sound
 // library's own messages off stderr.
 
+#include <functional>
+
 namespace veldane::platform {
 
 // Whether a display may be there to connect to (Linux: from the environment; Windows:
@@ -21,6 +23,12 @@ bool ProgramHasConsole();
 // Before SDL_Init: the video driver where it must be chosen, and the system's quit
 // requests (signals, console events, the session ending) routed to SDL's quit event.
 void PrepareDesktop();
+
+// While the event loop runs: endNow is called inside the system's own call when the
+// user's session ends and the program may be stopped as soon as that call returns
+// (Windows: WM_ENDSESSION); it must have saved by then. Elsewhere it is never called (the
+// end of a session comes as a signal). An empty function stops the calls.
+void OnSessionEnd(std::function<void()> endNow);
 
 // Before SDL opens the sound device.
 void QuietSoundLibrary();

@@ -327,6 +327,17 @@ int SdlSession::Run(ui::App& app) {
             app.Collect();
         }
     };
+    // The end of the user's session where the system may stop the program as soon as it has
+    // said so (Windows): the quit request is answered at once, inside the system's call.
+    OnSessionEnd([&] {
+        if (!app.Running()) return;
+        if (watch.seen == 0) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        answerQuitRequests();
+    });
     // A quit request during the start-up ends the program before its window is shown.
     if (QuitRequested()) {
         SDL_Event e;
@@ -372,6 +383,7 @@ int SdlSession::Run(ui::App& app) {
         answerQuitRequests();
         settle();
     }
+    OnSessionEnd(nullptr);
     SDL_DelEventWatch(watcher, &watch);
     m.windows.OnFirstPresent(nullptr);
     return 0;

@@ -1,9 +1,11 @@
 // The desktop on Windows: there is always one, SDL picks its own driver, and there is no
 // ALSA. Quit requests come as console events (Ctrl+C, Ctrl+Break, the console closing)
 // and, when the user logs off or the machine shuts down, as WM_QUERYENDSESSION and
-// WM_ENDSESSION to the game's windows, which SDL 2.26 does not pass on: a window-message
-// hook turns each into SDL's quit event, which the game answers as it answers the main
-// window's close button (saving first).
+// WM_ENDSESSION sent to the game's windows, which SDL 2.26 does not pass on (its message
+// hook sees posted messages only): a hook on the messages sent to this thread's windows
+// turns the first into SDL's quit event, answered as the main window's close button is
+// (saving first), and at the second, after which Windows may stop the program at any
+// moment, has the game end at once, inside the call.
 
 #include <SDL.h>
 #include <windows.h>
@@ -13,6 +15,9 @@
 namespace veldane::platform {
 
 namespace {
+
+std::function<void()> g_endNow;
+HHOOK g_sentMessages = nullptr;
 
 void PushQuit() {
     SDL_Event quit{};
@@ -38,8 +43,13 @@ BOOL WINAPI ConsoleEvent(DWORD type) {
     }
 }
 
-void SDLCALL WindowMessage(void*, void*, unsigned int message, Uint64 wParam, Sint64) {
-    if (message == WM_QUERYENDSESSION || (message == WM_ENDSESSION && wParam)) PushQuit();
+LRESULT CALLBACK SentMessage(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent->message == WM_QUERYENDSESSION) PushQuit();
+        if (sent->message == WM_ENDSESSION && sent->wParam && g_endNow) g_endNow();
+    }
+    return CallNextHookEx(g_sentMessages, code, wParam, lParam);
 }
 
 }  // namespace
@@ -53,8 +63,11 @@ bool ProgramHasConsole() { return GetConsoleWindow() != nullptr; }
 
 void PrepareDesktop() {
     SetConsoleCtrlHandler(ConsoleEvent, TRUE);
-    SDL_SetWindowsMessageHook(WindowMessage, nullptr);
+    // This thread makes the windows (SDL's video runs on the thread that starts it).
+    if (!g_sentMessages) g_sentMessages = SetWindowsHookExW(WH_CALLWNDPROC, SentMessage, nullptr, GetCurrentThreadId());
 }
+
+void OnSessionEnd(std::function<void()> endNow) { g_endNow = std::move(endNow); }
 
 void QuietSoundLibrary() {}
 
