@@ -28,9 +28,10 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 # The cross compilers with POSIX threads, the resource compiler, Wine to run what they build,
-# dpkg-dev for apt-get source, and the fonts the Windows build ships.
+# dpkg-dev for apt-get source, the fonts the Windows build ships, ImageMagick for its icon,
+# and zip and unzip for the players' zip.
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-          wine wine64 dpkg-dev cmake ninja-build pkg-config xz-utils zip
+          wine wine64 dpkg-dev cmake ninja-build pkg-config xz-utils zip unzip imagemagick
           fonts-ipafont-gothic fonts-liberation2 fonts-dotgothic16)
 missing=()
 for p in "${packages[@]}"; do
