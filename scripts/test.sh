@@ -49,8 +49,8 @@ ctest --preset asan -j "$jobs"
 # built once and cached in /var/cache/veldane-windows) and tested under Wine: the
 # GoogleTest programs but for the tests of POSIX and X11, the player bot to the ending,
 # and the game itself on Xvfb from a folder named in Japanese, saving to %APPDATA% and
-# continuing (the players' zip, made first). Skipped with a message where the cross
-# compilers or Wine cannot be had.
+# continuing (the players' zip, made first), and the installer installed, started and
+# uninstalled. Skipped with a message where the cross compilers or Wine cannot be had.
 windows_status=0
 scripts/windows/package.sh build-windows || windows_status=$?
 if [[ $windows_status -eq 2 ]]; then
@@ -58,5 +58,7 @@ if [[ $windows_status -eq 2 ]]; then
 elif [[ $windows_status -ne 0 ]]; then
   exit "$windows_status"
 else
+  # The installer too (NSIS); without it its test is skipped.
+  scripts/windows/installer.sh build-windows >/dev/null || echo "note: the Windows installer could not be built"
   ctest --test-dir build-windows --output-on-failure -j "$jobs"
 fi

@@ -99,3 +99,9 @@ add_test(NAME windows.game COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_g
   ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/veldane-${PROJECT_VERSION}-windows-x64.zip)
 set_tests_properties(windows.game PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
   FIXTURES_REQUIRED wine)
+
+# The installer (scripts/windows/installer.sh): install, start, uninstall under Wine.
+add_test(NAME windows.installer COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_installer_test.sh
+  ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/veldane-${PROJECT_VERSION}-windows-x64-setup.exe)
+set_tests_properties(windows.installer PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE
+  FIXTURES_REQUIRED wine)
