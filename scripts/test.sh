@@ -44,3 +44,21 @@ build-fuzz/fuzz/veldane_mo_fuzz -seed=1 -runs=3000 -max_len=65536 -artifact_pref
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+# The Windows build: cross-compiled here (the libraries from Debian's source packages,
+# built once and cached in /var/cache/veldane-windows) and tested under Wine: the
+# GoogleTest programs but for the tests of POSIX and X11, the player bot to the ending,
+# and the game itself on Xvfb from a folder named in Japanese, saving to %APPDATA% and
+# continuing (the players' zip, made first), and the installer installed, started and
+# uninstalled. Skipped with a message where the cross compilers or Wine cannot be had.
+windows_status=0
+scripts/windows/package.sh build-windows || windows_status=$?
+if [[ $windows_status -eq 2 ]]; then
+  echo "SKIP: the Windows build (the mingw-w64 compilers or Wine could not be installed)"
+elif [[ $windows_status -ne 0 ]]; then
+  exit "$windows_status"
+else
+  # The installer too (NSIS); without it its test is skipped.
+  scripts/windows/installer.sh build-windows >/dev/null || echo "note: the Windows installer could not be built"
+  ctest --test-dir build-windows --output-on-failure -j "$jobs"
+fi

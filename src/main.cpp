@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/utf8_path.h"
 #include "core/map.h"
 #include "game/data_dir.h"
 #include "game/game.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "veldane: %s\n\n%s", parsed.error.c_str(), Usage().c_str());
+        platform::SdlSession::ShowCommandLineError("veldane: " + parsed.error + "\n\n" + Usage());
         return 2;
     }
     const Options& opt = parsed.options;
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
             }
         }
         if (!remembered.problem.empty()) {
-            std::fprintf(stderr, "veldane: the settings %s could not be read (%s)\n", settings->Path().string().c_str(),
+            std::fprintf(stderr, "veldane: the settings %s could not be read (%s)\n", PathText(settings->Path()).c_str(),
                          remembered.problem.c_str());
             if (remembered.keptAs) std::fprintf(stderr, "veldane: they have been kept as %s\n", remembered.keptAs->c_str());
         }
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
         // repaired install shows the language again.
         std::string untranslated;
         if (language.unavailable)
-            untranslated = platform::GettextTranslator::CatalogueFile(data / "locale", language.asked).string() +
+            untranslated = PathText(platform::GettextTranslator::CatalogueFile(data / "locale", language.asked)) +
                            ": the file is missing";
 
         platform::SessionOptions session;
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
                                  ? game.Tr("設定ファイルを読み込めなかったため、初めの設定で始めます。\nファイルは次の場所に残してあります：\n{0}",
                                            *remembered.keptAs)
                                  : game.Tr("設定ファイルを読み込めませんでした。このファイルには書き込みません。\n{0}",
-                                           settings->Path().string()));
+                                           PathText(settings->Path())));
         }
         if (mapProblem.empty()) {
             // Read as the game reads it: a file with nothing but line ends is empty too.
@@ -148,10 +149,10 @@ int main(int argc, char** argv) {
         }
         if (!mapProblem.empty()) {
             std::fprintf(stderr, "veldane: %s %s: the world is empty. Rebuild or reinstall the game.\n",
-                         mapFile.string().c_str(), mapProblem.c_str());
+                         PathText(mapFile).c_str(), mapProblem.c_str());
             game.TellAtStart(game.Tr("ゲームのデータ"),
                              game.Tr("世界の地図を読み込めないため、このままでは遊べません。ゲームを入れ直してください。\n{0}",
-                                     mapFile.string() + " " + mapProblem));
+                                     PathText(mapFile) + " " + mapProblem));
         }
         if (!untranslated.empty())
             game.TellAtStart(game.Tr("言語"),

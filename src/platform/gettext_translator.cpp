@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/utf8_path.h"
 #include "platform/mo_catalogue.h"
 #include "platform/os/atomic_file.h"
 
@@ -19,9 +20,9 @@ GettextTranslator::GettextTranslator(const std::filesystem::path& localeDir, std
     std::string problem;
     switch (read.kind) {
         case FileRead::Kind::Missing:
-            throw CatalogueError("The " + language_ + " texts of the game (" + file.string() +
+            throw CatalogueError("The " + language_ + " texts of the game (" + PathText(file) +
                                      ") are missing. Rebuild or reinstall VELDANE, or start it with --lang ja.",
-                                 true, file.string(), "the file is missing");
+                                 true, PathText(file), "the file is missing");
         case FileRead::Kind::Unreadable: problem = read.reason; break;
         case FileRead::Kind::Text:
             if (std::optional<MoCatalogue> catalogue = ReadMoCatalogue(read.text, problem))
@@ -29,9 +30,9 @@ GettextTranslator::GettextTranslator(const std::filesystem::path& localeDir, std
             break;
     }
     if (!problem.empty())
-        throw CatalogueError("The " + language_ + " texts of the game (" + file.string() + ") cannot be read: " +
+        throw CatalogueError("The " + language_ + " texts of the game (" + PathText(file) + ") cannot be read: " +
                                  problem + ". Rebuild or reinstall VELDANE.",
-                             false, file.string(), problem);
+                             false, PathText(file), problem);
 }
 
 std::string GettextTranslator::Text(std::string_view japanese) const {

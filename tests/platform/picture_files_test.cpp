@@ -90,7 +90,7 @@ TEST_F(PictureFolder, FaultyFileStopsTheStartWithItsName) {
         const fs::path file = dir / c.file;
         c.spoil(file);
         const std::string message = ErrorOf([&] { LoadPictureFiles(dir); });
-        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(fs::path(file).make_preferred().string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.why), std::string::npos) << message;
         EXPECT_NE(message.find("assets/pictures"), std::string::npos) << message;
         SetUp();  // every file sound again for the next case

@@ -1,16 +1,9 @@
 #include "platform/os/file_save_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
 #include "core/save_format.h"
+#include "core/utf8_path.h"
 #include "platform/os/atomic_file.h"
+#include "platform/os/folder_lock.h"
 
 namespace veldane::platform {
 
@@ -21,16 +14,7 @@ namespace {
 constexpr const char* kSaveName = "save.json";
 constexpr const char* kLockName = "lock";
 
-std::string Why(const fs::path& p, int err) { return p.string() + ": " + std::strerror(err); }
-
 }  // namespace
-
-std::optional<fs::path> DefaultSaveFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / "veldane";
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-        return fs::path(home) / ".local" / "share" / "veldane";
-    return std::nullopt;
-}
 
 FileSaveStore::FileSaveStore(fs::path folder, FileWriter writeFile)
     : folder_(std::move(folder)),
@@ -40,32 +24,30 @@ FileSaveStore::FileSaveStore(fs::path folder, FileWriter writeFile)
 FileSaveStore::~FileSaveStore() {
     std::string ignored;  // a failure here was the game's to tell at its close
     writer_.Wait(ignored);
-    if (lockFd_ >= 0) ::close(lockFd_);  // closing releases the lock
+    ReleaseLock(lockFd_);  // closing releases the lock
 }
 
-std::string FileSaveStore::SavePath() const { return (folder_ / kSaveName).string(); }
+std::string FileSaveStore::SavePath() const { return PathText(folder_ / kSaveName); }
 
 SaveStore::ClaimResult FileSaveStore::Claim() {
     if (lockFd_ >= 0) return {ClaimKind::Ours, {}};
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    if (ec) return {ClaimKind::Unavailable, folder_.string() + ": " + ec.message()};
+    if (ec) return {ClaimKind::Unavailable, PathText(folder_) + ": " + ec.message()};
     const fs::path lock = folder_ / kLockName;
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return {ClaimKind::Unavailable, Why(lock, errno)};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        ::close(fd);
-        if (err == EWOULDBLOCK) return {ClaimKind::InUse, lock.string()};
-        return {ClaimKind::Unavailable, Why(lock, err)};
+    std::string error;
+    int handle = -1;
+    switch (TakeLock(lock, handle, error)) {
+        case LockOutcome::Locked: break;
+        case LockOutcome::InUse: return {ClaimKind::InUse, PathText(lock)};
+        case LockOutcome::Failed: return {ClaimKind::Unavailable, error};
     }
     // A folder we may lock but not write to would fail every save: find out now.
-    if (::access(folder_.c_str(), W_OK) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return {ClaimKind::Unavailable, Why(folder_, err)};
+    if (!FolderWritable(folder_, error)) {
+        ReleaseLock(handle);
+        return {ClaimKind::Unavailable, error};
     }
-    lockFd_ = fd;
+    lockFd_ = handle;
     return {ClaimKind::Ours, {}};
 }
 

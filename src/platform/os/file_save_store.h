@@ -1,12 +1,13 @@
 #pragma once
-// Saves in a folder on disk, normally $XDG_DATA_HOME/veldane (~/.local/share/veldane).
+// Saves in a folder on disk, normally $XDG_DATA_HOME/veldane (~/.local/share/veldane);
+// on Windows %APPDATA%\veldane.
 //
 // save.json is replaced atomically: the new text goes to a temporary file in the same
 // folder, is flushed to disk, and is renamed over the old one. A kill or a power cut at
 // any moment leaves the old save or the new one. The writing happens on a thread of the
 // store's own (platform/os/background_writer.h): the game hands the text over and plays
-// on, however slow the disk. A lock file in the folder, locked with
-// flock for the whole run, keeps a second copy of the game from writing over the first
+// on, however slow the disk. A lock file in the folder, locked for the whole run
+// (folder_lock.h), keeps a second copy of the game from writing over the first
 // one's progress.
 
 #include <filesystem>
@@ -21,7 +22,8 @@
 namespace veldane::platform {
 
 // $XDG_DATA_HOME/veldane when XDG_DATA_HOME is an absolute path, else
-// $HOME/.local/share/veldane; none when neither gives a place.
+// $HOME/.local/share/veldane; none when neither gives a place (player_folders_xdg.cpp).
+// On Windows %APPDATA%\veldane (windows/player_folders_windows.cpp).
 std::optional<std::filesystem::path> DefaultSaveFolder();
 
 class FileSaveStore : public SaveStore {

@@ -1,18 +1,16 @@
-// The operating system's program starter: posix_spawn here, CreateProcess on Windows.
+// The operating system's program starter on POSIX systems: posix_spawn (Windows has its
+// own in windows/program_starter_windows.cpp).
 
 #include "platform/os/os_services.h"
+
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <spawn.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 extern char** environ;
-#endif
 
 namespace veldane {
 
@@ -22,30 +20,6 @@ bool IsFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ec);
 }
-
-#ifdef _WIN32
-
-class WindowsProgramStarter : public ProgramStarter {
-public:
-    bool FileExists(const std::string& path) override { return IsFile(path); }
-
-    bool Start(const std::string& path) override {
-        if (path.empty()) return false;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = SW_SHOWNORMAL;
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &process))
-            return false;
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-        return true;
-    }
-};
-
-#else
 
 class PosixProgramStarter : public ProgramStarter {
 public:
@@ -73,20 +47,8 @@ private:
     std::vector<pid_t> children_;
 };
 
-#endif
-
 }  // namespace
 
-std::unique_ptr<ProgramStarter> MakePlatformProgramStarter() {
-#ifdef _WIN32
-    return std::make_unique<WindowsProgramStarter>();
-#else
-    return std::make_unique<PosixProgramStarter>();
-#endif
-}
-
-std::unique_ptr<SystemInfo> MakePlatformSystemInfo() {
-    return std::make_unique<SystemInfo>(registry::MakePlatformRegistry(), MakePlatformProgramStarter());
-}
+std::unique_ptr<ProgramStarter> MakePlatformProgramStarter() { return std::make_unique<PosixProgramStarter>(); }
 
 }  // namespace veldane

@@ -1,18 +1,11 @@
 #include "platform/os/settings_file.h"
 
-#include <cstdlib>
-
+#include "core/utf8_path.h"
 #include "platform/os/atomic_file.h"
 
 namespace veldane::platform {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path> DefaultSettingsFolder() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / "veldane";
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return fs::path(home) / ".config" / "veldane";
-    return std::nullopt;
-}
 
 SettingsFile::SettingsFile(fs::path folder) : folder_(std::move(folder)) {}
 
@@ -42,13 +35,13 @@ SettingsFile::Loaded SettingsFile::Load() {
 
 bool SettingsFile::Save(const Settings& settings, std::string& error) {
     if (!mayWrite_) {
-        error = Path().string() + " could not be read nor moved aside, so it is left as it is";
+        error = PathText(Path()) + " could not be read nor moved aside, so it is left as it is";
         return false;
     }
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
-        error = folder_.string() + ": " + ec.message();
+        error = PathText(folder_) + ": " + ec.message();
         return false;
     }
     const std::string text = SettingsText(settings, loadedText_);

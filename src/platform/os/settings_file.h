@@ -13,7 +13,8 @@
 namespace veldane::platform {
 
 // $XDG_CONFIG_HOME/veldane when XDG_CONFIG_HOME is an absolute path, else
-// $HOME/.config/veldane; none when neither gives a place.
+// $HOME/.config/veldane; none when neither gives a place. On Windows %APPDATA%\veldane,
+// beside the saves.
 std::optional<std::filesystem::path> DefaultSettingsFolder();
 
 class SettingsFile {

@@ -1,6 +1,6 @@
 #pragma once
-// The game's three faces, found with fontconfig and opened with SDL_ttf at the pixel
-// sizes the display scale asks for.
+// The game's three faces, found with fontconfig (on Windows by file, beside the game) and
+// opened with SDL_ttf at the pixel sizes the display scale asks for.
 
 #include <SDL_ttf.h>
 
@@ -28,8 +28,10 @@ struct GameFonts {
     std::string language = "ja";
 };
 
-// Looks the three faces up with fontconfig; throws StartupError naming the package to
-// install when a face is missing. Needs nothing of SDL, so it can run while SDL starts.
+// Looks the three faces up with fontconfig (fonts_fontconfig.cpp), or on Windows by file
+// (windows/fonts_windows.cpp); throws StartupError naming the package to install (the
+// file to restore) when a face is missing. Needs nothing of SDL, so it can run while SDL
+// starts.
 // Japanese takes the IPA Gothic faces; another language shows its Latin text in
 // DotGothic16, a face drawn on the pixel grid like the game's pictures, for both the
 // fixed and the proportional face.

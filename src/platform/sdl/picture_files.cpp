@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/utf8_path.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace veldane::platform {
@@ -16,7 +17,7 @@ namespace veldane::platform {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& why) {
-    throw StartupError("The picture " + file.string() + " " + why +
+    throw StartupError("The picture " + PathText(file) + " " + why +
                        ". The build copies assets/pictures beside the program; reinstall VELDANE or "
                        "build it again.");
 }
@@ -80,7 +81,7 @@ std::string SizeProblem(uint64_t w, uint64_t h, const ui::Pictures::Entry& entry
 ui::Pictures LoadPictureFiles(const std::filesystem::path& dir) {
     // A folder that cannot be read is named as such, not as its first missing picture.
     if (std::string why = ProblemWith(dir, true); !why.empty())
-        throw StartupError("The pictures folder " + dir.string() + " " + why +
+        throw StartupError("The pictures folder " + PathText(dir) + " " + why +
                            ". The build copies assets/pictures beside the program; reinstall VELDANE or "
                            "build it again.");
     ui::Pictures pictures;
@@ -90,7 +91,7 @@ ui::Pictures LoadPictureFiles(const std::filesystem::path& dir) {
         const PngHeader header = ReadPngHeader(file);
         if (!header.problem.empty()) Fail(file, header.problem);
         if (std::string why = SizeProblem(header.width, header.height, entry); !why.empty()) Fail(file, why);
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        SDL_Surface* loaded = IMG_Load(PathText(file).c_str());
         if (!loaded) Fail(file, std::string("could not be read (") + IMG_GetError() + ")");
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);

@@ -72,6 +72,9 @@ public:
 
     // A fatal start-up message: a plain system box (when a display exists) and stderr.
     static void ShowFatal(const std::string& message);
+    // A command line the program cannot start with: stderr, and where the program has no
+    // console to write to (a Windows program started from the desktop) a box as well.
+    static void ShowCommandLineError(const std::string& message);
 
 private:
     struct Impl;

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
-#include <signal.h>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <optional>
 
+#include "core/utf8_path.h"
+#include "platform/sdl/desktop_system.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/message_box.h"
@@ -21,7 +21,6 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/window_manager.h"
-#include "platform/sdl/x11_safety.h"
 #include "platform/sdl/x11_windows.h"
 #include "ui/clock.h"
 
@@ -33,41 +32,15 @@ const char* const kNoDisplay =
     "No display found: VELDANE needs a graphical desktop (X11 or Wayland). Start it from a desktop "
     "session, or set DISPLAY to the X server to use.";
 
-// An environment variable's value, or null when it is unset or empty.
-const char* EnvironmentValue(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v ? v : nullptr;
-}
-
-// A hang-up (the terminal closed) is a quit request like SIGTERM: it is passed on as one,
-// so SDL turns it into the same quit event. Re-raising is safe inside a signal handler.
-void HangUpAsTerminate(int) { std::raise(SIGTERM); }
-
 // SDL and its add-on libraries, shut down in the right order whatever happens.
 struct Libraries {
     explicit Libraries(const SessionOptions& options) {
         // Checked before SDL looks for a display: with none at all, SDL's Wayland probe
         // prints its own complaint about XDG_RUNTIME_DIR before the game could say more.
-        if (!options.allowHeadless && !DisplayMayExist(EnvironmentValue))
-            throw StartupError(kNoDisplay);
-        // With an X display and no Wayland one, only X11 is tried: an X server that does not
-        // answer gets the game's message, not the Wayland library's.
-        if (!std::getenv("SDL_VIDEODRIVER") && !EnvironmentValue("WAYLAND_DISPLAY") && EnvironmentValue("DISPLAY"))
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        // The X error handler goes in before SDL's: SDL puts back the handler it found when it
-        // shuts down, so this one stays in force to the very end, when a late error about the
-        // just-destroyed main window would otherwise end the program with status 1.
-        IgnoreStaleWindowErrors();
-        // SIGINT and SIGTERM become quit events through SDL; a hang-up joins them. A game
-        // started with hang-ups ignored (under nohup) keeps them ignored, as SDL leaves an
-        // ignored SIGINT or SIGTERM alone.
-        struct sigaction hangUp {};
-        if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_IGN) {
-            hangUp = {};
-            hangUp.sa_handler = HangUpAsTerminate;
-            sigemptyset(&hangUp.sa_mask);
-            sigaction(SIGHUP, &hangUp, nullptr);
-        }
+        if (!options.allowHeadless && !DesktopDisplayMayExist()) throw StartupError(kNoDisplay);
+        // The video driver where the system needs one chosen, and the system's quit requests
+        // (signals; on Windows console events and the end of the session) as quit events.
+        PrepareDesktop();
         // A software renderer that presents without OpenGL: one thread and a few
         // megabytes instead of a CPU OpenGL stack.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -125,7 +98,7 @@ DisplayGeometry MeasureDisplay(int requestedScale) {
 std::filesystem::path SdlSession::ProgramFolder() {
     std::filesystem::path base = std::filesystem::current_path();
     if (char* p = SDL_GetBasePath()) {
-        base = p;
+        base = TextPath(p);
         SDL_free(p);
     }
     return base;
@@ -362,6 +335,17 @@ int SdlSession::Run(ui::App& app) {
             app.Collect();
         }
     };
+    // The end of the user's session where the system may stop the program as soon as it has
+    // said so (Windows): the quit request is answered at once, inside the system's call.
+    OnSessionEnd([&] {
+        if (!app.Running()) return;
+        if (watch.seen == 0) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        answerQuitRequests();
+    });
     // A quit request during the start-up ends the program before its window is shown.
     if (QuitRequested()) {
         SDL_Event e;
@@ -410,6 +394,7 @@ int SdlSession::Run(ui::App& app) {
         answerQuitRequests();
         settle();
     }
+    OnSessionEnd(nullptr);
     SDL_DelEventWatch(watcher, &watch);
     m.windows.OnFirstPresent(nullptr);
     return 0;
@@ -417,10 +402,12 @@ int SdlSession::Run(ui::App& app) {
 
 void SdlSession::ShowFatal(const std::string& message) {
     std::fprintf(stderr, "veldane: %s\n", message.c_str());
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((x11 && *x11) || (wayland && *wayland))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VELDANE", message.c_str(), nullptr);
+    if (DesktopShowsBoxes()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VELDANE", message.c_str(), nullptr);
+}
+
+void SdlSession::ShowCommandLineError(const std::string& message) {
+    std::fputs(message.c_str(), stderr);
+    if (!ProgramHasConsole()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VELDANE", message.c_str(), nullptr);
 }
 
 }  // namespace veldane::platform

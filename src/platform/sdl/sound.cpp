@@ -1,20 +1,13 @@
 #include "platform/sdl/sound.h"
 
+#include "core/utf8_path.h"
+#include "platform/sdl/desktop_system.h"
+
 #include <SDL.h>
-#include <alsa/asoundlib.h>
 
 #include <algorithm>
 
 namespace veldane::platform {
-
-namespace {
-
-// ALSA reports every device it fails to open on stderr ("ALSA lib pcm.c: ... Unknown PCM
-// default"), eight lines on a machine without a sound card, where the game simply plays
-// nothing. Whether the sound opened is the game's own business: those lines are dropped.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
-}  // namespace
 
 MixerSound::MixerSound(std::filesystem::path base, int volume, bool openNow)
     : base_(std::move(base)), volume_(std::clamp(volume, 0, 100)) {
@@ -41,9 +34,7 @@ MixerSound::~MixerSound() {
 }
 
 bool MixerSound::OpenDevice() {
-    // SDL loads the same ALSA library when it tries the ALSA driver, so this handler is the
-    // one it reports through.
-    snd_lib_error_set_handler(QuietAlsa);
+    QuietSoundLibrary();
     auto open = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return true;
@@ -72,7 +63,7 @@ void MixerSound::Play(std::string_view name, bool once) {
     }
     if (!open_) return;
     const std::filesystem::path file = FileFor(name);
-    music_ = Mix_LoadMUS(file.string().c_str());
+    music_ = Mix_LoadMUS(PathText(file).c_str());
     if (!music_) return;  // missing or unreadable: silence
     if (Mix_PlayMusic(music_, once ? 1 : -1) != 0) {
         Mix_FreeMusic(music_);

@@ -1,0 +1,136 @@
+// The Windows file code: a save replaced whole and byte for byte, the save folder's lock
+// against a second copy of the game, a spoilt save set aside (never deleted), and folders
+// named in Japanese, for the save folder and for %APPDATA%.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/utf8_path.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/file_save_store.h"
+#include "platform/os/settings_file.h"
+
+namespace veldane::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowsFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / TextPath(std::string("veldane-windows-") + info->name() + "-" +
+                                                     std::to_string(GetCurrentProcessId()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    std::string Read(const fs::path& file) {
+        const FileRead r = ReadSmallFile(file, 1 << 20);
+        EXPECT_EQ(r.kind, FileRead::Kind::Text) << PathText(file) << ": " << r.reason;
+        return r.text;
+    }
+    fs::path root_;
+};
+
+// Bytes a text-mode write would change: line ends, a lone CR, Ctrl-Z, a NUL, UTF-8.
+const std::string kAwkward = std::string("{\"a\": 1}\r\nline\nCR\r") + '\x1a' + std::string(1, '\0') + "勇者\n";
+
+TEST_F(WindowsFiles, ReplacesAFileWholeAndByteForByte) {
+    const fs::path file = root_ / L"save.json";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(file, "the old save", error)) << error;
+    ASSERT_TRUE(WriteFileAtomically(file, kAwkward, error)) << error;
+    EXPECT_EQ(Read(file), kAwkward);
+    // Nothing is left beside it.
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(root_)) entries += entry.exists();
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(WindowsFiles, AFailedWriteLeavesTheOldFile) {
+    const fs::path file = root_ / L"save.json";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(file, "kept", error)) << error;
+    // A folder where the temporary file would go: the write fails and says where.
+    fs::create_directory(fs::path(file) += L".tmp");
+    EXPECT_FALSE(WriteFileAtomically(file, "lost", error));
+    EXPECT_NE(error.find("save.json"), std::string::npos) << error;
+    EXPECT_EQ(Read(file), "kept");
+}
+
+TEST_F(WindowsFiles, ReadsMissingFilesAndFoldersApart) {
+    EXPECT_EQ(ReadSmallFile(root_ / L"none.json", 100).kind, FileRead::Kind::Missing);
+    EXPECT_EQ(ReadSmallFile(root_ / L"no-folder" / L"none.json", 100).kind, FileRead::Kind::Missing);
+    const FileRead folder = ReadSmallFile(root_, 100);
+    EXPECT_EQ(folder.kind, FileRead::Kind::Unreadable);
+    EXPECT_EQ(folder.reason, "it is a folder, not a file");
+    // At most one byte past the limit is read.
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(root_ / L"long.json", std::string(100000, 'x'), error)) << error;
+    EXPECT_EQ(ReadSmallFile(root_ / L"long.json", 10).text.size(), 11u);
+}
+
+TEST_F(WindowsFiles, ASecondCopyFindsTheSaveFolderInUse) {
+    auto first = std::make_unique<FileSaveStore>(root_ / L"saves");
+    ASSERT_EQ(first->Claim().kind, SaveStore::ClaimKind::Ours);
+    FileSaveStore second(root_ / L"saves");
+    const SaveStore::ClaimResult claim = second.Claim();
+    EXPECT_EQ(claim.kind, SaveStore::ClaimKind::InUse);
+    EXPECT_NE(claim.reason.find("lock"), std::string::npos) << claim.reason;
+    // The first copy ends: the folder is free.
+    first.reset();
+    EXPECT_EQ(second.Claim().kind, SaveStore::ClaimKind::Ours);
+}
+
+TEST_F(WindowsFiles, ASpoiltSaveIsSetAsideNeverDeleted) {
+    FileSaveStore store(root_);
+    std::string error;
+    ASSERT_TRUE(store.Write("spoilt 1", error)) << error;
+    const std::optional<std::string> first = store.SetAside("unreadable-save", error);
+    ASSERT_TRUE(first) << error;
+    ASSERT_TRUE(store.Write("spoilt 2", error)) << error;
+    const std::optional<std::string> second = store.SetAside("unreadable-save", error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(Read(TextPath(*first)), "spoilt 1");
+    EXPECT_EQ(Read(TextPath(*second)), "spoilt 2");
+    EXPECT_EQ(store.Read().kind, SaveStore::ReadKind::None);
+    // Nothing to set aside: no path, no error.
+    error.clear();
+    EXPECT_FALSE(store.SetAside("unreadable-save", error));
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(WindowsFiles, FoldersNamedInJapaneseWork) {
+    const fs::path folder = root_ / TextPath("ゲーム") / TextPath("セーブ");
+    FileSaveStore store(folder);
+    ASSERT_EQ(store.Claim().kind, SaveStore::ClaimKind::Ours);
+    std::string error;
+    ASSERT_TRUE(store.Write(kAwkward, error)) << error;
+    EXPECT_EQ(store.Read().text, kAwkward);
+    EXPECT_NE(store.SavePath().find("ゲーム\\セーブ\\save.json"), std::string::npos) << store.SavePath();
+    EXPECT_TRUE(fs::is_regular_file(folder / L"save.json"));
+}
+
+TEST_F(WindowsFiles, SavesAndSettingsLiveInTheApplicationDataFolder) {
+    const fs::path appData = root_ / TextPath("ユーザー") / L"AppData" / L"Roaming";
+    const wchar_t* before = _wgetenv(L"APPDATA");
+    const std::wstring saved = before ? before : L"";
+    ASSERT_EQ(_wputenv_s(L"APPDATA", appData.c_str()), 0);
+    const std::optional<fs::path> saves = DefaultSaveFolder();
+    const std::optional<fs::path> settings = DefaultSettingsFolder();
+    _wputenv_s(L"APPDATA", saved.c_str());
+    ASSERT_TRUE(saves && settings);
+    EXPECT_EQ(*saves, appData / L"veldane");
+    EXPECT_EQ(*settings, appData / L"veldane");
+}
+
+}  // namespace
+}  // namespace veldane::platform
