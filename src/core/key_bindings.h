@@ -47,12 +47,16 @@ bool IsDesktopKey(std::string_view input);
 
 class KeyBindings {
 public:
-    // Today's keys: the arrows; Space or Enter; "V" or Esc; "B"; F1; F2; F10 or a lone
-    // Alt; F11 or Alt+Enter; the gamepad's d-pad and left stick, A, B, Y and Start.
+    // Today's keys: the arrows; Space or Enter (either Enter key); "V" or Esc; "B"; F1; F2;
+    // F10 or a lone Alt; F11 or Alt+Enter; the gamepad's d-pad and left stick, A, B, Y and
+    // Start.
     static KeyBindings Defaults();
 
     std::optional<GameAction> ActionOf(std::string_view input) const;
     std::vector<std::string> InputsOf(GameAction action) const;
+    // The key a text names for an action ("F1"): its first key on the keyboard, a lone Alt
+    // and the gamepad aside; empty when it has none there.
+    std::string ShownKeyOf(GameAction action) const;
 
     enum class Outcome {
         Bound,          // the input now means the action (or already did)

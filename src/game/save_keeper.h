@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the player's progress in the save store: offers to continue at start, writes
 // the game as it stood when the field was last the active screen (on every close, when
-// the field comes back from another screen, and every few seconds on the field), and
+// the field comes back from another screen, and every few seconds on a timer of its own), and
 // retires the save after the ending.
 
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "core/save_format.h"
 #include "game/save_store.h"
+#include "ui/screen.h"
 
 namespace veldane {
 
@@ -31,7 +32,7 @@ public:
     void FieldHandsOver();
     // The field is the active screen again: a write follows once the event is done.
     void FieldBack();
-    // The field's save timer.
+    // The save timer: every kEveryMs while saves are kept.
     void Tick();
     // The program is asked to end: write now.
     void Closing();
@@ -60,6 +61,7 @@ private:
     std::string freshText_;  // the new game as it starts, before any step
     std::optional<std::string> handedOver_;  // the field's state when it handed over
     std::string lastWritten_;
+    ui::Timer timer_;  // calls Tick
 };
 
 }  // namespace veldane

@@ -287,7 +287,7 @@ public:
         SetCaption("keys");
         SetSize(6600, 4200);
         // A menu for a lone Alt to open (Alt+Enter must not): its entry ends the run.
-        SetMenu({{"menu", [] { PushQuit(); }, 0}});
+        SetMenu({{"menu", [] { PushQuit(); }}});
     }
     void OnKeyDown(int vk) override {
         record_.keys.push_back(vk);

@@ -137,7 +137,7 @@ struct SdlSession::Impl {
           fonts(fontLookup.get()),
           controllers(clock),
           windows(fonts, geometry),
-          dialogs(windows, controllers, input) {
+          dialogs(windows, input) {
         windows.SetFullScreen(options.fullScreen);
         dialogs.AnswerOnceShown(options.quitAfterFirstFrame);
         if (options.mute) {
@@ -154,9 +154,6 @@ struct SdlSession::Impl {
     // Every event goes through the one input reader; its inputs go to the app.
     void HandleEvent(ui::App& app, const SDL_Event& e);
     void HandleInput(ui::App& app, const GameInput& in);
-    // Whether an event asks the program to end: a quit event (a signal) or a close request
-    // of the main window.
-    bool IsQuitRequest(const SDL_Event& e) const;
     // Answers a quit request through the app's close handler.
     void Quit(ui::App& app);
     void Key(ui::App& app, Uint32 windowId, int vk, bool repeat = false);
@@ -203,6 +200,8 @@ void SdlSession::SetTranslator(const ui::Translator& translator) {
     impl_->dialogs.SetCaptions(translator.Text(kCancelCaption), translator.Text(kYesCaption),
                                translator.Text(kNoCaption));
 }
+
+void SdlSession::SetKeyBindings(const KeyBindings& bindings) { impl_->input.SetBindings(bindings); }
 
 ui::Pictures SdlSession::LoadPictures(const std::filesystem::path& dir) {
     ui::Pictures pictures = LoadPictureFiles(dir);
@@ -253,6 +252,10 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
             break;
         case Kind::KeyUp:
             break;
+        case Kind::Command:
+            // Commands belong to the main window: a side window's own keys are its buttons'.
+            if (WindowManager::Window* w = windows.ById(in.window); !w || w->isMain) app.RunCommand(in.command, in.repeat);
+            break;
         case Kind::FullScreen:
             windows.ToggleFullScreen();
             break;
@@ -281,13 +284,6 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
             Quit(app);
             break;
     }
-}
-
-bool SdlSession::Impl::IsQuitRequest(const SDL_Event& e) const {
-    if (e.type == SDL_QUIT) return true;
-    if (e.type != SDL_WINDOWEVENT || e.window.event != SDL_WINDOWEVENT_CLOSE) return false;
-    const WindowManager::Window* w = windows.ById(e.window.windowID);
-    return w && w->isMain;
 }
 
 void SdlSession::Impl::Quit(ui::App& app) {
@@ -336,7 +332,7 @@ int SdlSession::Run(ui::App& app) {
     } watch{&m};
     auto watcher = [](void* data, SDL_Event* e) -> int {
         auto* w = static_cast<Watch*>(data);
-        if (w->impl->IsQuitRequest(*e)) ++w->seen;
+        if (w->impl->windows.IsQuitRequest(*e)) ++w->seen;
         return 0;
     };
     SDL_AddEventWatch(watcher, &watch);
@@ -372,7 +368,7 @@ int SdlSession::Run(ui::App& app) {
             while (more && app.Running()) {
                 answerQuitRequests();
                 if (!app.Running()) break;
-                if (m.IsQuitRequest(e) && answeredEarly > 0) {
+                if (m.windows.IsQuitRequest(e) && answeredEarly > 0) {
                     --answeredEarly;
                 } else {
                     m.HandleEvent(app, e);

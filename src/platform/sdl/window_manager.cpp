@@ -481,4 +481,11 @@ void WindowManager::Redraw(ui::App& app, bool force) {
     }
 }
 
+bool WindowManager::IsQuitRequest(const SDL_Event& e) const {
+    if (e.type == SDL_QUIT) return true;
+    if (e.type != SDL_WINDOWEVENT || e.window.event != SDL_WINDOWEVENT_CLOSE) return false;
+    const Window* w = ById(e.window.windowID);
+    return w && w->isMain;
+}
+
 }  // namespace veldane::platform

@@ -161,6 +161,10 @@ public:
     // screen, a place other than the one it had before is put right.
     void MainMoved();
 
+    // Whether an event asks the program to end: a quit event (a signal) or a close request
+    // of the main window.
+    bool IsQuitRequest(const SDL_Event& e) const;
+
     // A window not bound to any screen (a message box with nothing to sit on).
     std::unique_ptr<Window> CreateLoose(const std::string& caption, int width, int height);
 
