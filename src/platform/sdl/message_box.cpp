@@ -162,6 +162,11 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     // Only the box's own inputs count: every event is read as the main loop reads it.
     auto take = [&](const SDL_Event& e, const GameInput& in) {
         using Kind = GameInput::Kind;
+        if (windows_.TakeWindowInput(in)) {
+            // Full screen comes and goes here too, and never answers the box.
+            if (in.kind == Kind::FullScreen && windows_.Main()) repaint(*windows_.Main());
+            return;
+        }
         switch (in.kind) {
             case Kind::KeyDown:
                 answer = keys.KeyDown(in.vk, in.repeat);
@@ -171,13 +176,6 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
                 break;
             case Kind::Command:
                 // The menu bar and the side windows wait until the box is answered.
-                break;
-            case Kind::FullScreen:
-                // Full screen comes and goes here too, and never answers the box.
-                if (windows_.Main()) {
-                    windows_.ToggleFullScreen();
-                    repaint(*windows_.Main());
-                }
                 break;
             case Kind::MouseDown:
                 if (in.left && in.window == targetId) pressed = buttonAt(in.x, in.y);
@@ -201,10 +199,9 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
                 }
                 break;
             }
+            case Kind::FullScreen:
             case Kind::Moved:
-                // A main window dragged while the box waits is still remembered as placed.
-                if (const WindowManager::Window* w = windows_.ById(in.window); w && w->isMain) windows_.MainMoved();
-                break;
+                break;  // the windows' own (above)
             case Kind::Repaint:
                 if (WindowManager::Window* w = windows_.ById(in.window)) repaint(*w);
                 else if (in.window == targetId) repaint(*target);

@@ -246,6 +246,7 @@ void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
 
 void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
     using Kind = GameInput::Kind;
+    if (windows.TakeWindowInput(in)) return;
     switch (in.kind) {
         case Kind::KeyDown:
             Key(app, in.window, in.vk, in.repeat);
@@ -255,9 +256,6 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
         case Kind::Command:
             // Commands belong to the main window: a side window's own keys are its buttons'.
             if (WindowManager::Window* w = windows.ById(in.window); !w || w->isMain) app.RunCommand(in.command, in.repeat);
-            break;
-        case Kind::FullScreen:
-            windows.ToggleFullScreen();
             break;
         case Kind::MouseDown:
         case Kind::MouseUp:
@@ -277,9 +275,9 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
         case Kind::Repaint:
             if (WindowManager::Window* w = windows.ById(in.window)) w->dirty = true;
             break;
+        case Kind::FullScreen:
         case Kind::Moved:
-            if (WindowManager::Window* w = windows.ById(in.window); w && w->isMain) windows.MainMoved();
-            break;
+            break;  // the windows' own (above)
         case Kind::Quit:
             Quit(app);
             break;
