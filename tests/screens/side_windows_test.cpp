@@ -239,5 +239,21 @@ TEST(SideWindows, TheFieldsMenuOpensFromTheKeyboard) {
     EXPECT_NE(t.game().About(), nullptr);
 }
 
+// The menu bar names the key the player's bindings give each entry's command.
+TEST(SideWindows, TheMenuBarNamesTheKeysAsBound) {
+    TestGame t;
+    KeyBindings keys = KeyBindings::Defaults();
+    ASSERT_EQ(keys.Bind("Alt+H", GameAction::HowToPlay).outcome, KeyBindings::Outcome::Bound);
+    ASSERT_EQ(keys.Unbind("F1").outcome, KeyBindings::Outcome::Bound);
+    t.game().SetKeyBindings(keys);
+    // The field builds its menu as it opens.
+    t.app().Close(*t.game().Field());
+    t.app().Collect();
+    FieldScreen& field = t.game().ShowField();
+    ASSERT_EQ(field.Menu().size(), 2u);
+    EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[0].KeyCaption()).shown, "遊び方(H) Alt+H");
+    EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[1].KeyCaption()).shown, "バージョン情報(A) F2");
+}
+
 }  // namespace
 }  // namespace veldane
