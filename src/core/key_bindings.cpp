@@ -57,6 +57,10 @@ bool IsPlainKey(std::string_view k) {
 
 int ScreenKeyOf(GameAction action) { return Info(action).screenKey; }
 
+bool IsScreenKey(int vk) {
+    return vk != 0 && std::any_of(kActions.begin(), kActions.end(), [vk](const ActionInfo& a) { return a.screenKey == vk; });
+}
+
 std::string_view ActionName(GameAction action) { return Info(action).name; }
 
 std::optional<GameAction> ActionNamed(std::string_view name) {

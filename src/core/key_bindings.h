@@ -37,6 +37,9 @@ inline constexpr int kGameActions = 11;
 // The key code a screen receives for an action (the virtual key codes: 38 Up, 40 Down,
 // 37 Left, 39 Right, 32 Space, 86 "V", 66 "B"); 0 for a command.
 int ScreenKeyOf(GameAction action);
+// Whether a key code is one that some action's inputs arrive as (a key without a binding
+// must never arrive as one).
+bool IsScreenKey(int vk);
 // The action's name in the settings file ("up", "confirm", "fullScreen" ...), and back.
 std::string_view ActionName(GameAction action);
 std::optional<GameAction> ActionNamed(std::string_view name);

@@ -201,6 +201,13 @@ TEST(Keyboard, AnAltLetGoByAFocusLossIsNoLoneAlt) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+// A reader with the default bindings and no gamepad plugged in, on a manual clock.
+struct FreshReader {
+    ui::ManualClock clock;
+    Controllers controllers{clock};
+    InputReader reader{controllers};
+};
+
 // The one reader of events: what the main loop and a message box both receive.
 TEST(InputReader, EveryEventBecomesTheGamesInputs) {
     using Kind = GameInput::Kind;
@@ -248,9 +255,8 @@ TEST(InputReader, EveryEventBecomesTheGamesInputs) {
         {"the mouse moving", OfType(SDL_MOUSEMOTION), {}},
     };
     for (const Case& c : cases) {
-        ui::ManualClock clock;
-        Controllers controllers(clock);
-        InputReader reader(controllers);
+        FreshReader fresh;
+        InputReader& reader = fresh.reader;
         const std::vector<GameInput> got = reader.Read(c.event);
         ASSERT_EQ(got.size(), c.inputs.size()) << c.name;
         for (size_t i = 0; i < got.size(); ++i) {
@@ -260,9 +266,8 @@ TEST(InputReader, EveryEventBecomesTheGamesInputs) {
         }
     }
     // A click keeps its place and button; a lone Alt let go is the menu bar's command.
-    ui::ManualClock clock;
-    Controllers controllers(clock);
-    InputReader reader(controllers);
+    FreshReader fresh;
+    InputReader& reader = fresh.reader;
     const std::vector<GameInput> click = reader.Read(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20));
     ASSERT_EQ(click.size(), 1u);
     EXPECT_TRUE(click[0].left);
@@ -342,9 +347,8 @@ TEST(InputReader, TheDefaultBindingsGiveTodaysKeys) {
         {"the stick", AxisEvent(SDL_CONTROLLER_AXIS_LEFTX, 30000), {{kPress, keys::kRight}}},
     };
     for (const Case& c : cases) {
-        ui::ManualClock clock;
-        Controllers controllers(clock);
-        InputReader reader(controllers);
+        FreshReader fresh;
+        InputReader& reader = fresh.reader;
         EXPECT_EQ(MeaningOf(reader.Read(c.event)), c.meant) << c.name;
     }
 }
@@ -394,9 +398,8 @@ TEST(InputReader, ReboundKeysAndButtonsFollowTheirBindings) {
             const KeyBindings::Outcome outcome = action ? bindings.Bind(input, *action).outcome : bindings.Unbind(input).outcome;
             ASSERT_TRUE(outcome == KeyBindings::Outcome::Bound || outcome == KeyBindings::Outcome::Moved) << c.name;
         }
-        ui::ManualClock clock;
-        Controllers controllers(clock);
-        InputReader reader(controllers);
+        FreshReader fresh;
+        InputReader& reader = fresh.reader;
         // The reader takes new bindings between two events.
         reader.Read(Down(SDLK_LSHIFT));
         reader.SetBindings(bindings);

@@ -103,11 +103,6 @@ std::string InputNameOf(int vk) {
     }
 }
 
-bool IsGameKey(int vk) {
-    for (int i = 0; i < kGameActions; ++i)
-        if (ScreenKeyOf(static_cast<GameAction>(i)) == vk) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -123,7 +118,7 @@ void PressAsPlayer(ui::App& app, int vk, bool repeat, ui::Screen* on, const KeyB
         } else if (*action == GameAction::HowToPlay) app.RunCommand(ui::Command::HowToPlay, repeat);
         else if (*action == GameAction::About) app.RunCommand(ui::Command::About, repeat);
         else if (*action == GameAction::MenuBar) app.RunCommand(ui::Command::MenuBar, repeat);
-    } else if (!IsGameKey(vk)) {
+    } else if (!IsScreenKey(vk)) {
         key(vk);
     }
     app.Collect();

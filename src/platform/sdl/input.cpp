@@ -116,12 +116,6 @@ bool IsDirection(GameAction a) {
     return a == GameAction::Up || a == GameAction::Down || a == GameAction::Left || a == GameAction::Right;
 }
 
-// Whether a key code is one a bound key arrives as.
-bool IsGameKey(int vk) {
-    for (int i = 0; i < kGameActions; ++i)
-        if (ScreenKeyOf(static_cast<GameAction>(i)) == vk) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -257,7 +251,7 @@ std::optional<GameInput> InputReader::KeyInput(const std::vector<std::string>& n
     // A key without a binding is itself, for the menu bar's and the buttons' access letters
     // and Tab; a game key's code it never is, or a key taken away would still act.
     const int vk = VirtualKeyFor(key);
-    if (vk == 0 || IsGameKey(vk)) return std::nullopt;
+    if (vk == 0 || IsScreenKey(vk)) return std::nullopt;
     return GameInput{down ? GameInput::Kind::KeyDown : GameInput::Kind::KeyUp, window, vk, repeat};
 }
 
