@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "veldane: the %s texts cannot be shown (%s): the game is in Japanese\n",
                          language.asked.c_str(), untranslated.c_str());
         sdl.SetTranslator(*translator);
+        // The player's keys, or the defaults when the settings have none (or spoilt ones).
+        sdl.SetKeyBindings(remembered.settings.keys);
         // A language asked for on the command line, and shown, is the next start's too.
         std::string notRemembered;
         if (language.remember && settings && untranslated.empty()) {
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
         std::optional<platform::FileSaveStore> saves;
         Game game({app, sdl.Sound(), pictures, *system, *translator}, data,
                   opt.seed.value_or(Random::SeedFromClock()));
+        game.SetKeyBindings(remembered.settings.keys);
         if (!remembered.problem.empty()) {
             game.TellAtStart(game.Tr("設定"),
                              remembered.keptAs

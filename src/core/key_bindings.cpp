@@ -57,6 +57,10 @@ bool IsPlainKey(std::string_view k) {
 
 int ScreenKeyOf(GameAction action) { return Info(action).screenKey; }
 
+bool IsScreenKey(int vk) {
+    return vk != 0 && std::any_of(kActions.begin(), kActions.end(), [vk](const ActionInfo& a) { return a.screenKey == vk; });
+}
+
 std::string_view ActionName(GameAction action) { return Info(action).name; }
 
 std::optional<GameAction> ActionNamed(std::string_view name) {
@@ -85,6 +89,7 @@ KeyBindings KeyBindings::Defaults() {
         {"Right", GameAction::Right},
         {"Space", GameAction::Confirm},
         {"Return", GameAction::Confirm},
+        {"Keypad Enter", GameAction::Confirm},
         {"V", GameAction::Cancel},
         {"Escape", GameAction::Cancel},
         {"B", GameAction::Status},
@@ -94,6 +99,7 @@ KeyBindings KeyBindings::Defaults() {
         {"LoneAlt", GameAction::MenuBar},
         {"F11", GameAction::FullScreen},
         {"Alt+Return", GameAction::FullScreen},
+        {"Alt+Keypad Enter", GameAction::FullScreen},
         {"Pad:DPadUp", GameAction::Up},
         {"Pad:DPadDown", GameAction::Down},
         {"Pad:DPadLeft", GameAction::Left},
@@ -149,6 +155,12 @@ std::vector<std::string> KeyBindings::InputsOf(GameAction action) const {
     for (const auto& [input, a] : byInput_)
         if (a == action) inputs.push_back(input);
     return inputs;
+}
+
+std::string KeyBindings::ShownKeyOf(GameAction action) const {
+    for (const std::string& input : InputsOf(action))
+        if (input != "LoneAlt" && !input.starts_with("Pad:")) return input;
+    return {};
 }
 
 KeyBindings::Change KeyBindings::Bind(std::string_view input, GameAction action) {

@@ -37,6 +37,9 @@ inline constexpr int kGameActions = 11;
 // The key code a screen receives for an action (the virtual key codes: 38 Up, 40 Down,
 // 37 Left, 39 Right, 32 Space, 86 "V", 66 "B"); 0 for a command.
 int ScreenKeyOf(GameAction action);
+// Whether a key code is one that some action's inputs arrive as (a key without a binding
+// must never arrive as one).
+bool IsScreenKey(int vk);
 // The action's name in the settings file ("up", "confirm", "fullScreen" ...), and back.
 std::string_view ActionName(GameAction action);
 std::optional<GameAction> ActionNamed(std::string_view name);
@@ -47,12 +50,16 @@ bool IsDesktopKey(std::string_view input);
 
 class KeyBindings {
 public:
-    // Today's keys: the arrows; Space or Enter; "V" or Esc; "B"; F1; F2; F10 or a lone
-    // Alt; F11 or Alt+Enter; the gamepad's d-pad and left stick, A, B, Y and Start.
+    // Today's keys: the arrows; Space or Enter (either Enter key); "V" or Esc; "B"; F1; F2;
+    // F10 or a lone Alt; F11 or Alt+Enter; the gamepad's d-pad and left stick, A, B, Y and
+    // Start.
     static KeyBindings Defaults();
 
     std::optional<GameAction> ActionOf(std::string_view input) const;
     std::vector<std::string> InputsOf(GameAction action) const;
+    // The key a text names for an action ("F1"): its first key on the keyboard, a lone Alt
+    // and the gamepad aside; empty when it has none there.
+    std::string ShownKeyOf(GameAction action) const;
 
     enum class Outcome {
         Bound,          // the input now means the action (or already did)

@@ -36,6 +36,11 @@ std::optional<std::string_view> Lookup(const std::array<EquipmentDef, 5>& table,
 std::optional<std::string_view> WeaponName(int32_t power) { return Lookup(kWeapons, power); }
 std::optional<std::string_view> ArmorName(int32_t power) { return Lookup(kArmours, power); }
 
+std::string EquipmentName(const ShopEquipment& e) {
+    auto name = e.weapon ? WeaponName(e.power) : ArmorName(e.power);
+    return std::string(name.value_or(""));
+}
+
 int32_t AttackPower(const GameState& s) { return s.WeaponPower + s.Strength; }
 int32_t DefensePower(const GameState& s) { return s.ArmorPower + s.Stamina; }
 

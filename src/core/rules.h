@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalogues.h"
 #include "core/game_state.h"
 
 namespace veldane {
@@ -22,6 +23,8 @@ void EmptySlot(GameState& s, int n);
 // Name of the weapon or armour with this power, or none.
 std::optional<std::string_view> WeaponName(int32_t power);
 std::optional<std::string_view> ArmorName(int32_t power);
+// Name of a piece the weapon shop sells (empty for a power no catalogue knows).
+std::string EquipmentName(const ShopEquipment& e);
 
 int32_t AttackPower(const GameState& s);   // WeaponPower + Strength
 int32_t DefensePower(const GameState& s);  // ArmorPower + Stamina

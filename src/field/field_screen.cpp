@@ -18,7 +18,6 @@ const ui::Font kStatusFont{ui::FontFace::PGothic, 12, true};
 FieldScreen::FieldScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Main),
       Tmr1(*this, [this] { ClearMessage(); }),
-      tmrSave(*this, [this] { game_.KeepProgress(); }),
       game_(game) {
     SetCaption("Role Playing Game");
     SetBackColor(ui::colours::kLightGrey);
@@ -27,19 +26,22 @@ FieldScreen::FieldScreen(Game& game)
     lblHP.SetFont(kGothic14);
     lblMP.SetFont(kGothic14);
     lblStatus.SetFont(kStatusFont);
-    SetMenu({KeyedEntry(game_.Tr("遊び方(&H)"), [this] { game_.ShowHowTo(); }, ui::keys::kF1),
-             KeyedEntry(game_.Tr("バージョン情報(&A)"), [this] { game_.ShowAbout(); }, ui::keys::kF2)});
+    SetMenu({KeyedEntry(game_.Tr("遊び方(&H)"), [this] { game_.ShowHowTo(); }, ui::Command::HowToPlay,
+                        GameAction::HowToPlay),
+             KeyedEntry(game_.Tr("バージョン情報(&A)"), [this] { game_.ShowAbout(); }, ui::Command::About,
+                        GameAction::About)});
 }
 
 // A menu entry from its caption with the access key marked, each language in its own way
-// ("遊び方(&H)", "&How to Play"), and its accelerator (a function key). While the menu bar
-// has the keyboard it shows both keys: "遊び方(H) F1", or "How to Play F1" with the H
-// underlined.
-ui::MenuEntry FieldScreen::KeyedEntry(const std::string& marked, std::function<void()> onClick,
-                                      int functionKey) const {
-    const std::string keyName = "F" + std::to_string(functionKey - ui::keys::kF1 + 1);
+// ("遊び方(&H)", "&How to Play"), and its command, which the player's key for it (F1) also
+// gives. While the menu bar has the keyboard it shows both keys: "遊び方(H) F1", or
+// "How to Play F1" with the H underlined.
+ui::MenuEntry FieldScreen::KeyedEntry(const std::string& marked, std::function<void()> onClick, ui::Command command,
+                                      GameAction action) const {
+    const std::string keyName = game_.Keys().ShownKeyOf(action);
     const ui::AccessCaption caption = ui::ParseAccessCaption(marked);
-    return ui::MenuEntry{caption.plain, std::move(onClick), functionKey, caption.key, marked + " " + keyName};
+    return ui::MenuEntry{caption.plain, std::move(onClick), command, caption.key,
+                         keyName.empty() ? marked : marked + " " + keyName};
 }
 
 void FieldScreen::OnLoad() {

@@ -70,11 +70,10 @@ public:
     ui::Label lblMoney{*this, 4320, 1680, 1695, 255};
     ui::Label lblStatus{*this, 3720, 2160, 2415, 1155};
     ui::Timer Tmr1;
-    // Writes the save now and then while the field is up (runs only when saves are kept).
-    ui::Timer tmrSave;
 
 private:
-    ui::MenuEntry KeyedEntry(const std::string& marked, std::function<void()> onClick, int functionKey) const;
+    ui::MenuEntry KeyedEntry(const std::string& marked, std::function<void()> onClick, ui::Command command,
+                             GameAction action) const;
 
     // Key press (field_keys.cpp): an arrow moves the hero one cell, "B" opens the status
     // screen; the view follows the hero near the middle of the view.

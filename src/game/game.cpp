@@ -49,10 +49,6 @@ void Game::UseSaves(SaveStore& store, bool freshStart) {
     saves_ = std::make_unique<SaveKeeper>(*this, store, freshStart);
 }
 
-void Game::KeepProgress() {
-    if (saves_) saves_->Tick();
-}
-
 bool Game::SaveProgress() {
     if (!saves_ || saves_->Closing()) return true;
     progressLost_ = true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/key_bindings.h"
 #include "core/random.h"
 #include "core/texts.h"
 #include "ui/app.h"
@@ -97,8 +98,6 @@ public:
     // continue the last save (freshStart: starts anew and keeps that save aside). The
     // store must outlive the Game.
     void UseSaves(SaveStore& store, bool freshStart);
-    // The field's save timer.
-    void KeepProgress();
     // Writes the save now, as a close request does (nothing when saves are not kept), and
     // waits for the write; one that fails is said in a box. False then.
     bool SaveProgress();
@@ -114,6 +113,11 @@ public:
     void TellAtStart(std::string title, std::string text) {
         startNotices_.push_back({std::move(title), std::move(text)});
     }
+
+    // The player's keys (the defaults until set), for the texts that name a key: the menu
+    // bar shows the key of each entry's command. Set before Start.
+    void SetKeyBindings(KeyBindings keys) { keys_ = std::move(keys); }
+    const KeyBindings& Keys() const { return keys_; }
 
     // Opens the field screen, the program's main window; its load step starts the game.
     void Start();
@@ -167,6 +171,7 @@ private:
     std::unique_ptr<SaveKeeper> saves_;
     bool progressLost_ = false;
     std::vector<std::pair<std::string, std::string>> startNotices_;  // title, text
+    KeyBindings keys_ = KeyBindings::Defaults();
 };
 
 }  // namespace veldane

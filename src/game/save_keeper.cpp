@@ -30,7 +30,7 @@ std::string NewAdventureId() {
 }  // namespace
 
 SaveKeeper::SaveKeeper(Game& game, SaveStore& store, bool freshStart)
-    : game_(game), store_(store), freshStart_(freshStart) {}
+    : game_(game), store_(store), freshStart_(freshStart), timer_(game.App(), [this] { Tick(); }) {}
 
 void SaveKeeper::Tell(const std::string& text) { game_.App().MsgBox(text, game_.Tr(kTitle), ui::BoxButtons::OkOnly); }
 
@@ -117,7 +117,7 @@ void SaveKeeper::Begin() {
             }
         }
     }
-    if (enabled_) field->tmrSave.SetInterval(kEveryMs);
+    if (enabled_) timer_.SetInterval(kEveryMs);
 }
 
 bool SaveKeeper::FieldActive() const {
@@ -150,14 +150,17 @@ void SaveKeeper::FieldBack() {
     if (!enabled_) return;
     handedOver_.reset();
     beforeStep_.reset();
-    if (FieldScreen* field = game_.Field()) field->tmrSave.SetInterval(1);
+    timer_.SetInterval(1);
 }
 
 void SaveKeeper::Tick() {
-    if (!enabled_) return;
+    if (!enabled_) {
+        timer_.SetInterval(0);
+        return;
+    }
     std::string error;
     WriteIfChanged(true, error);
-    if (FieldScreen* field = game_.Field()) field->tmrSave.SetInterval(kEveryMs);
+    if (enabled_) timer_.SetInterval(kEveryMs);
 }
 
 bool SaveKeeper::Closing() {

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the player's progress in the save store: offers to continue at start, writes
 // the game as it stood when the field was last the active screen (on every close, when
-// the field comes back from another screen, and every few seconds on the field), and
-// retires the save after the ending. The store writes while the game plays on; a write
+// the field comes back from another screen, and every few seconds on a timer of its own),
+// and retires the save after the ending. The store writes while the game plays on; a write
 // that fails is said at the next look, and one that fails at the close before the window
 // goes.
 
@@ -12,6 +12,7 @@
 #include "core/save_format.h"
 #include "core/world.h"
 #include "game/save_store.h"
+#include "ui/screen.h"
 
 namespace veldane {
 
@@ -37,7 +38,7 @@ public:
     void FixedBattleAhead(Cell from);
     // The field is the active screen again: a write follows once the event is done.
     void FieldBack();
-    // The field's save timer.
+    // The save timer: every kEveryMs while saves are kept.
     void Tick();
     // The program is asked to end: writes now and waits for the write. A save that fails
     // here is said in a box (the game ends all the same); false then.
@@ -74,6 +75,7 @@ private:
     std::optional<std::string> handedOver_;  // the field's state when it handed over
     std::optional<std::string> beforeStep_;  // the field before a step into a fixed battle
     std::string lastWritten_;  // the last text handed over, unless its write failed
+    ui::Timer timer_;  // calls Tick
 };
 
 }  // namespace veldane

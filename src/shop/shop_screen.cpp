@@ -21,11 +21,6 @@ constexpr int kInnStayMs = 1000;
 constexpr int kCursorFirst = 600;
 constexpr int kCursorStep = 600;
 
-std::string EquipmentName(const ShopEquipment& e) {
-    auto name = e.weapon ? WeaponName(e.power) : ArmorName(e.power);
-    return std::string(name.value_or(""));
-}
-
 }  // namespace
 
 ShopScreen::ShopScreen(Game& game)

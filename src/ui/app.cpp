@@ -77,21 +77,28 @@ void App::KeyDown(int vk, bool repeat) {
         MenuModeKey(*s, vk, repeat);
         return;
     }
-    if (vk == keys::kF10 || vk == keys::kMenu) {
-        if (!repeat && !s->menu_.empty()) s->SetMenuHighlight(0);
-        return;
-    }
-    for (size_t i = 0; i < s->menu_.size(); ++i) {
-        if (s->menu_[i].accelerator != 0 && s->menu_[i].accelerator == vk) {
-            ClickMenu(*s, i);
-            return;
-        }
-    }
     HandleKey(*s, vk, repeat);
 }
 
 void App::KeyDownOn(Screen& s, int vk, bool repeat) {
     if (IsOpen(&s)) HandleKey(s, vk, repeat);
+}
+
+void App::RunCommand(Command command, bool repeat) {
+    Screen* s = MainScreen();
+    if (!s || s->menu_.empty()) return;
+    if (command == Command::MenuBar) {
+        // A held key neither opens the menu bar nor leaves it.
+        if (repeat) return;
+        s->SetMenuHighlight(s->menuHighlight_ ? std::nullopt : std::optional<size_t>(0));
+        return;
+    }
+    for (size_t i = 0; i < s->menu_.size(); ++i) {
+        if (s->menu_[i].command == command) {
+            ClickMenu(*s, i);
+            return;
+        }
+    }
 }
 
 void App::MenuModeKey(Screen& s, int vk, bool repeat) {
@@ -103,20 +110,17 @@ void App::MenuModeKey(Screen& s, int vk, bool repeat) {
     }
     if (repeat) return;  // a held key neither opens an entry nor leaves
     switch (vk) {
-        case keys::kEnter:
         case keys::kSpace:
         case keys::kDown:
             ClickMenu(s, at);
             return;
-        case keys::kEscape:
-        case keys::kF10:
-        case keys::kMenu:
+        case keys::kV:
             s.SetMenuHighlight(std::nullopt);
             return;
         default:
             for (size_t i = 0; i < n; ++i) {
                 const MenuEntry& e = s.menu_[i];
-                if ((e.accessKey != 0 && e.accessKey == vk) || (e.accelerator != 0 && e.accelerator == vk)) {
+                if (e.accessKey != 0 && e.accessKey == vk) {
                     ClickMenu(s, i);
                     return;
                 }
@@ -136,13 +140,8 @@ void App::KeepMenuModeOnMainScreen() {
 }
 
 void App::HandleKey(Screen& s, int vk, bool repeat) {
-    // F10 and the menu key belong to menu bars: a screen without one ignores them.
-    if (vk == keys::kF10 || vk == keys::kMenu) return;
     std::vector<Button*> buttons = s.Buttons();
     if (buttons.empty()) {
-        // Enter confirms like Space, Esc cancels like "V".
-        if (vk == keys::kEnter) vk = keys::kSpace;
-        if (vk == keys::kEscape) vk = keys::kV;
         if (repeat) s.OnKeyRepeat(vk);
         else s.OnKeyDown(vk);
         return;
@@ -155,13 +154,13 @@ void App::HandleKey(Screen& s, int vk, bool repeat) {
         s.SetFocusedButton(buttons[static_cast<size_t>(((i + step) % n + n) % n)]);
     };
     switch (vk) {
-        case keys::kEnter:
         case keys::kSpace:
             if (focused) focused->Click();
             return;
-        case keys::kEscape:
+        case keys::kV:
             for (Button* b : buttons)
                 if (b->IsCancel()) { b->Click(); return; }
+            s.OnKeyDown(vk);  // no cancel button: the screen's own key
             return;
         case keys::kTab: case keys::kRight: case keys::kDown:
             cycle(1);
@@ -206,16 +205,22 @@ int App::MsgBox(std::string_view text, std::string_view title, BoxButtons button
     return answer == kOk ? kOk : kCancel;
 }
 
+std::vector<Timer*> App::AllTimers() const {
+    std::vector<Timer*> all;
+    for (auto& s : screens_) all.insert(all.end(), s->timers_.begin(), s->timers_.end());
+    all.insert(all.end(), timers_.begin(), timers_.end());
+    return all;
+}
+
 void App::RunDueTimers() {
     const int64_t now = clock_.NowMs();
     std::vector<Timer*> due;
-    for (auto& s : screens_)
-        for (Timer* t : s->timers_)
-            if (t->Enabled() && t->deadline_ <= now) due.push_back(t);
+    for (Timer* t : AllTimers())
+        if (t->Enabled() && t->deadline_ <= now) due.push_back(t);
     std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->deadline_ < b->deadline_; });
     for (Timer* t : due) {
         // An earlier handler may have stopped this timer or closed its screen.
-        if (!IsOpen(&t->owner_) || !t->Enabled() || t->deadline_ > now) continue;
+        if ((t->owner_ && !IsOpen(t->owner_)) || !t->Enabled() || t->deadline_ > now) continue;
         t->deadline_ = now + t->interval_;
         auto tick = t->onTick_;
         if (tick) tick();
@@ -224,9 +229,8 @@ void App::RunDueTimers() {
 
 std::optional<int64_t> App::MsUntilNextTimer() const {
     std::optional<int64_t> best;
-    for (auto& s : screens_)
-        for (Timer* t : s->timers_)
-            if (t->Enabled() && (!best || t->deadline_ < *best)) best = t->deadline_;
+    for (Timer* t : AllTimers())
+        if (t->Enabled() && (!best || t->deadline_ < *best)) best = t->deadline_;
     if (!best) return std::nullopt;
     return std::max<int64_t>(0, *best - clock_.NowMs());
 }

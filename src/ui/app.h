@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/clock.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 
 namespace veldane::ui {
@@ -85,13 +86,20 @@ public:
     Screen* MainScreen() const;
     // Key presses: on the main window, and on a side screen's own window.
     // repeat: the press comes from the auto-repeat of a held key.
-    // F10 or the menu key gives the main screen's menu bar the keyboard, its first entry
-    // selected: Left/Right move the selection (wrapping), Enter, Space, Down or an entry's
-    // access key open an entry, Esc, F10 or the menu key leave; no key reaches the screen
-    // meanwhile. Opening an entry, a click and a change of the main screen end it too.
-    // Screens without a menu ignore F10 and the menu key.
+    // While the main screen's menu bar has the keyboard (Command::MenuBar), Left/Right move
+    // the selection (wrapping), Space, Down or an entry's access key open an entry, "V"
+    // leaves; no key reaches the screen meanwhile. Opening an entry, a click and a change of
+    // the main screen end it too.
+    // On a screen with buttons, Space presses the focused one, "V" the cancel button (if it
+    // has one; else the screen gets "V"), Tab
+    // and the arrows move the focus and a button's access key presses it.
     void KeyDown(int vk, bool repeat = false);
     void KeyDownOn(Screen& s, int vk, bool repeat = false);
+    // A command of the main window: the menu bar takes the keyboard (its first entry
+    // selected) or gives it back; how to play and about click the main screen's menu entry
+    // that carries them. Screens without a menu ignore commands; a held key toggles the
+    // menu bar only once.
+    void RunCommand(Command command, bool repeat = false);
     // A click on a menu entry or a button of a screen.
     void ClickMenu(Screen& s, size_t index);
     // The menu bar gives the keyboard back, selecting nothing (a click anywhere does this).
@@ -117,6 +125,9 @@ public:
     void Collect();
 
 private:
+    friend class Timer;
+    // Every timer, the screens' and the app's own.
+    std::vector<Timer*> AllTimers() const;
     void Adopt(std::unique_ptr<Screen> screen);
     void HandleKey(Screen& s, int vk, bool repeat);
     void MenuModeKey(Screen& s, int vk, bool repeat);
@@ -130,6 +141,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<Screen>> screens_;  // in showing order, last shown last
     std::vector<std::unique_ptr<Screen>> closed_;
+    std::vector<Timer*> timers_;  // the app's own timers (of no screen)
     std::function<void()> closeHandler_;
 };
 

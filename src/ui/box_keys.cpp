@@ -10,11 +10,9 @@ BoxKeys::BoxKeys(BoxButtons buttons, const std::vector<int>& keysDown)
 int BoxKeys::KeyDown(int vk, bool repeat) {
     if (repeat || stale_.count(vk)) return 0;
     switch (vk) {
-        case keys::kEnter:
-        case keys::kSpace:
+        case keys::kSpace:  // the game's confirm key (Space, Enter, the gamepad's A)
             return focused_;
-        case keys::kEscape:
-        case keys::kV:  // the game's own "cancel" key, and the gamepad's B button
+        case keys::kV:  // the game's cancel key (V, Esc, the gamepad's B)
             return buttons_ == BoxButtons::OkOnly ? kOk : kCancel;
         case keys::kLeft:
         case keys::kRight:

@@ -6,18 +6,23 @@
 
 namespace veldane::ui {
 
-Timer::Timer(Screen& owner, std::function<void()> onTick) : owner_(owner), onTick_(std::move(onTick)) {
-    owner_.timers_.push_back(this);
+Timer::Timer(Screen& owner, std::function<void()> onTick)
+    : app_(owner.app_), owner_(&owner), onTick_(std::move(onTick)) {
+    owner_->timers_.push_back(this);
+}
+
+Timer::Timer(App& app, std::function<void()> onTick) : app_(app), owner_(nullptr), onTick_(std::move(onTick)) {
+    app_.timers_.push_back(this);
 }
 
 Timer::~Timer() {
-    auto& t = owner_.timers_;
+    auto& t = owner_ ? owner_->timers_ : app_.timers_;
     t.erase(std::remove(t.begin(), t.end(), this), t.end());
 }
 
 void Timer::SetInterval(int ms) {
     interval_ = std::max(0, ms);
-    if (interval_ > 0) deadline_ = owner_.app_.GetClock().NowMs() + interval_;
+    if (interval_ > 0) deadline_ = app_.GetClock().NowMs() + interval_;
 }
 
 Screen::Screen(App& app, WindowKind kind) : app_(app), kind_(kind) {}

@@ -26,6 +26,9 @@ enum class WindowKind { Main, Side };
 class Timer {
 public:
     Timer(Screen& owner, std::function<void()> onTick);
+    // A timer of the application itself, for a part of the game that is no screen: it
+    // ticks whichever screens are up, until it is stopped. It must not outlive the app.
+    Timer(App& app, std::function<void()> onTick);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -36,7 +39,8 @@ public:
 
 private:
     friend class App;
-    Screen& owner_;
+    App& app_;
+    Screen* owner_;  // null: the app's own
     std::function<void()> onTick_;
     int interval_ = 0;
     int64_t deadline_ = 0;

@@ -4,11 +4,13 @@
 // the tree. Every change marks the owning screen for a repaint.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/image.h"
+#include "ui/keys.h"
 #include "ui/types.h"
 
 namespace veldane::ui {
@@ -187,7 +189,8 @@ struct AccessCaption {
 };
 AccessCaption ParseAccessCaption(std::string_view marked);
 
-// A push button. Enter presses the default button (or the focused one), Esc the cancel button.
+// A push button. The confirm key (Space) presses the focused button, the cancel key ("V") the
+// cancel button.
 class Button : public Widget {
 public:
     Button(Container& parent, int left, int top, int width, int height, std::string caption,
@@ -215,11 +218,11 @@ private:
 struct MenuEntry {
     std::string caption;
     std::function<void()> onClick;
-    int accelerator = 0;  // a virtual key that also clicks the entry (0: none)
+    std::optional<Command> command{};  // the command that also clicks the entry (none: none)
     // The letter key ('A'..'Z') that opens the entry while the menu bar has the keyboard (0: none).
     int accessKey = 0;
     // The caption while the menu bar has the keyboard, with the access key marked by '&'
-    // (see AccessCaption) and the accelerator: "遊び方(&H) F1", "&How to Play F1"; empty:
+    // (see AccessCaption) and its command's key: "遊び方(&H) F1", "&How to Play F1"; empty:
     // the caption.
     std::string keyCaption{};
     const std::string& KeyCaption() const { return keyCaption.empty() ? caption : keyCaption; }

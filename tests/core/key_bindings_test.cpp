@@ -18,6 +18,7 @@ TEST(KeyBindings, TheDefaultsAreTodaysKeys) {
     };
     for (const Case& c : {Case{"Up", GameAction::Up}, {"Down", GameAction::Down}, {"Left", GameAction::Left},
                           {"Right", GameAction::Right}, {"Space", GameAction::Confirm}, {"Return", GameAction::Confirm},
+                          {"Keypad Enter", GameAction::Confirm}, {"Alt+Keypad Enter", GameAction::FullScreen},
                           {"V", GameAction::Cancel}, {"Escape", GameAction::Cancel}, {"B", GameAction::Status},
                           {"F1", GameAction::HowToPlay}, {"F2", GameAction::About}, {"F10", GameAction::MenuBar},
                           {"LoneAlt", GameAction::MenuBar}, {"F11", GameAction::FullScreen},
@@ -35,6 +36,10 @@ TEST(KeyBindings, TheDefaultsAreTodaysKeys) {
     EXPECT_EQ(ScreenKeyOf(GameAction::Status), 66);
     EXPECT_EQ(ScreenKeyOf(GameAction::Up), 38);
     EXPECT_EQ(ScreenKeyOf(GameAction::FullScreen), 0);
+    // The menu bar names the keys of its entries' commands.
+    EXPECT_EQ(b.ShownKeyOf(GameAction::HowToPlay), "F1");
+    EXPECT_EQ(b.ShownKeyOf(GameAction::About), "F2");
+    EXPECT_EQ(b.ShownKeyOf(GameAction::MenuBar), "F10");
     for (int i = 0; i < kGameActions; ++i) {
         const auto a = static_cast<GameAction>(i);
         EXPECT_FALSE(b.InputsOf(a).empty()) << ActionName(a);
@@ -73,6 +78,17 @@ TEST(KeyBindings, RebindingFollowsTheRules) {
         for (int i = 0; i < kGameActions; ++i)
             EXPECT_FALSE(b.InputsOf(static_cast<GameAction>(i)).empty()) << "every action keeps an input";
     }
+}
+
+TEST(KeyBindings, TheShownKeyIsOnTheKeyboard) {
+    KeyBindings b = KeyBindings::Defaults();
+    ASSERT_EQ(b.Bind("Pad:X", GameAction::About).outcome, Outcome::Bound);
+    ASSERT_EQ(b.Bind("LoneAlt", GameAction::About).outcome, Outcome::Moved);
+    ASSERT_EQ(b.Bind("Alt+H", GameAction::About).outcome, Outcome::Bound);
+    ASSERT_EQ(b.Unbind("F2").outcome, Outcome::Bound);
+    EXPECT_EQ(b.ShownKeyOf(GameAction::About), "Alt+H") << "neither the gamepad nor a lone Alt";
+    ASSERT_EQ(b.Unbind("Alt+H").outcome, Outcome::Bound);
+    EXPECT_EQ(b.ShownKeyOf(GameAction::About), "") << "no key on the keyboard";
 }
 
 TEST(KeyBindings, TheLastBindingOfAnActionStays) {

@@ -1,5 +1,6 @@
 // The message box's keys: only a fresh press answers, focus moves between the buttons,
-// Esc cancels.
+// the cancel key cancels. (Enter and Esc arrive as the confirm and cancel keys: the input
+// reader's tests.)
 
 #include "ui/box_keys.h"
 
@@ -54,24 +55,22 @@ constexpr auto YesNo = BoxButtons::YesNo;
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxKeysTest,
     ::testing::Values(
-        BoxCase{"EnterPressesOkFocusedAtFirst", OkCancel, {}, {{kEnter}}, kOk, kOk},
-        BoxCase{"SpacePressesTheFocusedButton", OkCancel, {}, {{kSpace}}, kOk, kOk},
+                BoxCase{"SpacePressesTheFocusedButton", OkCancel, {}, {{kSpace}}, kOk, kOk},
         BoxCase{"RightMovesToCancel", OkCancel, {}, {{kRight}, {kSpace}}, kCancel, kCancel},
-        BoxCase{"LeftWrapsToCancel", OkCancel, {}, {{kLeft}, {kEnter}}, kCancel, kCancel},
-        BoxCase{"TabTwiceComesBack", OkCancel, {}, {{kTab}, {kTab}, {kEnter}}, kOk, kOk},
-        BoxCase{"EscapeCancels", OkCancel, {}, {{kEscape}}, kCancel, kOk},
-        BoxCase{"VCancelsLikeEscape", OkCancel, {}, {{kV}}, kCancel, kOk},
-        BoxCase{"EscapeOnAnOkOnlyBoxIsOk", OkOnly, {}, {{kEscape}}, kOk, kOk},
-        BoxCase{"OkOnlyFocusStaysOnOk", OkOnly, {}, {{kRight}, {kEnter}}, kOk, kOk},
-        BoxCase{"OtherKeysDoNothing", OkCancel, {}, {{kB}, {kF1}, {'X'}}, 0, kOk},
+        BoxCase{"LeftWrapsToCancel", OkCancel, {}, {{kLeft}, {kSpace}}, kCancel, kCancel},
+        BoxCase{"TabTwiceComesBack", OkCancel, {}, {{kTab}, {kTab}, {kSpace}}, kOk, kOk},
+        BoxCase{"TheCancelKeyCancels", OkCancel, {}, {{kV}}, kCancel, kOk},
+        BoxCase{"CancelOnAnOkOnlyBoxIsOk", OkOnly, {}, {{kV}}, kOk, kOk},
+        BoxCase{"OkOnlyFocusStaysOnOk", OkOnly, {}, {{kRight}, {kSpace}}, kOk, kOk},
+        BoxCase{"OtherKeysDoNothing", OkCancel, {}, {{kB}, {kEnter}, {kEscape}, {kF1}, {'X'}}, 0, kOk},
         BoxCase{"KeyHeldAtOpeningIsIgnored", OkCancel, {kSpace}, {{kSpace, true, true}, {kSpace}}, 0, kOk},
         BoxCase{"HeldKeyCountsAfterRelease", OkCancel, {kSpace}, {{kSpace}, {kSpace, false}, {kSpace}}, kOk, kOk},
-        BoxCase{"AutoRepeatNeverAnswers", OkCancel, {}, {{kEnter, true, true}, {kEnter, true, true}}, 0, kOk},
-        BoxCase{"AnotherKeyIsFreshWhileOneIsHeld", OkCancel, {kSpace}, {{kEnter}}, kOk, kOk},
-        BoxCase{"HeldArrowDoesNotMoveFocus", OkCancel, {kRight}, {{kRight}, {kEnter}}, kOk, kOk},
-        BoxCase{"YesIsFocusedAtFirst", YesNo, {}, {{kEnter}}, kOk, kOk},
+        BoxCase{"AutoRepeatNeverAnswers", OkCancel, {}, {{kSpace, true, true}, {kV, true, true}}, 0, kOk},
+        BoxCase{"AnotherKeyIsFreshWhileOneIsHeld", OkCancel, {kSpace}, {{kV}}, kCancel, kOk},
+        BoxCase{"HeldArrowDoesNotMoveFocus", OkCancel, {kRight}, {{kRight}, {kSpace}}, kOk, kOk},
+        BoxCase{"YesIsFocusedAtFirst", YesNo, {}, {{kSpace}}, kOk, kOk},
         BoxCase{"RightMovesToNo", YesNo, {}, {{kRight}, {kSpace}}, kCancel, kCancel},
-        BoxCase{"EscapeAnswersNo", YesNo, {}, {{kEscape}}, kCancel, kOk}),
+        BoxCase{"CancelAnswersNo", YesNo, {}, {{kV}}, kCancel, kOk}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -173,13 +173,13 @@ TEST_F(EnglishFitTest, TheSideScreensFit) {
     ExpectAllFit(places);
 }
 
-// The field's menu bar with the keyboard, every entry showing its access key and
-// accelerator, stays inside the window.
+// The field's menu bar with the keyboard, every entry showing its access key and the key
+// of its command, stays inside the window.
 TEST_F(EnglishFitTest, TheMenuBarWithItsKeysFitsTheWindow) {
     autoplay::Harness harness(VELDANE_ASSET_DIR, 1, false, std::nullopt, *english);
     FieldScreen* field = harness.game().Field();
     ASSERT_NE(field, nullptr);
-    harness.app().KeyDown(ui::keys::kF10);
+    harness.app().RunCommand(ui::Command::MenuBar);
     ASSERT_TRUE(field->MenuHighlight().has_value());
     for (int scale = 1; scale <= 3; ++scale) {
         const int width = ui::ToPixels(field->Width()) * scale;

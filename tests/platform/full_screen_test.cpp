@@ -287,7 +287,7 @@ public:
         SetCaption("keys");
         SetSize(6600, 4200);
         // A menu for a lone Alt to open (Alt+Enter must not): its entry ends the run.
-        SetMenu({{"menu", [] { PushQuit(); }, 0}});
+        SetMenu({{"menu", [] { PushQuit(); }}});
     }
     void OnKeyDown(int vk) override {
         record_.keys.push_back(vk);
@@ -350,6 +350,36 @@ TEST(FullScreenKeys, F11AndAltEnterToggleOncePerPressAndNeverReachTheScreen) {
     EXPECT_EQ(s.record.fullScreenAtKey, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(s.record.clicks, 1) << "Alt+Enter pressed the button, or Enter did not";
     EXPECT_FALSE(fullScreenAtClick);
+}
+
+// The player's bindings drive the running session: a rebound key reaches the screen as its
+// game key, a key taken away reaches it no more, and full screen follows its new key.
+TEST(SessionKeys, ThePlayersBindingsDriveEveryKey) {
+    Session s(false);
+    KeyBindings keys = KeyBindings::Defaults();
+    ASSERT_EQ(keys.Bind("S", GameAction::Status).outcome, KeyBindings::Outcome::Bound);
+    ASSERT_EQ(keys.Unbind("V").outcome, KeyBindings::Outcome::Bound);
+    ASSERT_EQ(keys.Bind("F12", GameAction::FullScreen).outcome, KeyBindings::Outcome::Bound);
+    s.sdl.SetKeyBindings(keys);
+    s.record.onKey = [&] {
+        switch (s.record.keys.size()) {
+            case 1:  // "S" as "B"; then "V", taken away, and F12 before Esc
+                PushKey(SDLK_v);
+                PushKey(SDLK_F12);
+                PushKey(SDLK_ESCAPE);
+                break;
+            case 2:
+                PushKey(SDLK_q);
+                break;
+            default:
+                PushQuit();
+        }
+    };
+    PushKey(SDLK_s);
+    EXPECT_EQ(s.sdl.Run(s.app), 0);
+    EXPECT_EQ(s.record.keys, (std::vector<int>{ui::keys::kB, ui::keys::kV, 'Q'}));
+    EXPECT_EQ(s.record.fullScreenAtKey, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(s.record.clicks, 0) << "Esc reached the screen as the cancel key, not the button";
 }
 
 TEST(FullScreenKeys, AClickFindsItsButtonInTheCentredDrawing) {

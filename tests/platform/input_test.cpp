@@ -1,9 +1,11 @@
-// Keyboard and gamepad to the game's key codes.
+// Keyboard and gamepad to the game's keys and commands, through the key bindings.
 
 #include "platform/sdl/input.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "support/test_doubles.h"
@@ -30,65 +32,30 @@ TEST(Keyboard, KeysTheGameUsesHaveTheirCodes) {
     for (const Case& c : cases) EXPECT_EQ(VirtualKeyFor(c.key), c.vk) << SDL_GetKeyName(c.key);
 }
 
-TEST(Keyboard, F11AndAltEnterAreTheFullScreenKeys) {
-    struct Case {
-        SDL_Keycode key;
-        Uint16 modifiers;
-        bool toggles;
-    };
-    const Case cases[] = {
-        {SDLK_F11, KMOD_NONE, true},         {SDLK_F11, KMOD_LSHIFT, true},
-        {SDLK_RETURN, KMOD_LALT, true},      {SDLK_RETURN, KMOD_RALT, true},
-        {SDLK_KP_ENTER, KMOD_LALT, true},    {SDLK_RETURN, KMOD_LALT | KMOD_NUM, true},
-        {SDLK_RETURN, KMOD_NONE, false},     {SDLK_RETURN, KMOD_LSHIFT, false},
-        {SDLK_RETURN, KMOD_LALT | KMOD_LCTRL, false}, {SDLK_RETURN, KMOD_LALT | KMOD_LGUI, false},
-        {SDLK_SPACE, KMOD_LALT, false},      {SDLK_F10, KMOD_NONE, false},
-        {SDLK_F1, KMOD_NONE, false},         {SDLK_LALT, KMOD_LALT, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsFullScreenKey(c.key, c.modifiers), c.toggles) << SDL_GetKeyName(c.key) << " mod " << c.modifiers;
-}
-
-TEST(Gamepad, ButtonsPressTheGameKeys) {
-    struct Case {
-        SDL_GameControllerButton button;
-        int vk;
-    };
-    const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, keys::kLeft}, {SDL_CONTROLLER_BUTTON_DPAD_UP, keys::kUp},
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, keys::kRight}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, keys::kDown},
-        {SDL_CONTROLLER_BUTTON_A, keys::kSpace},        {SDL_CONTROLLER_BUTTON_B, keys::kV},
-        {SDL_CONTROLLER_BUTTON_Y, keys::kB},            {SDL_CONTROLLER_BUTTON_START, keys::kB},
-        {SDL_CONTROLLER_BUTTON_X, 0},                   {SDL_CONTROLLER_BUTTON_GUIDE, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(GamepadMapper::ButtonKey(c.button), c.vk) << SDL_GameControllerGetStringForButton(c.button);
-}
-
 TEST(Gamepad, StickPressesOnceForEachPush) {
     struct Motion {
         SDL_GameControllerAxis axis;
         int value;
-        int vk;  // the key pressed by this motion, or 0
+        std::string_view input;  // the stick direction this motion presses, or none
     };
     const std::vector<Motion> motions = {
-        {SDL_CONTROLLER_AXIS_LEFTX, 5000, 0},               // a little play in the centre
-        {SDL_CONTROLLER_AXIS_LEFTX, 20000, keys::kRight},   // pushed right
-        {SDL_CONTROLLER_AXIS_LEFTX, 32767, 0},              // held: no second press
-        {SDL_CONTROLLER_AXIS_LEFTX, 12000, 0},              // easing off, not yet back
-        {SDL_CONTROLLER_AXIS_LEFTX, 20000, 0},              // and out again: the same push
-        {SDL_CONTROLLER_AXIS_LEFTX, 0, 0},                  // back in the centre
-        {SDL_CONTROLLER_AXIS_LEFTX, 20000, keys::kRight},   // a new push
-        {SDL_CONTROLLER_AXIS_LEFTX, -20000, keys::kLeft},   // straight across
-        {SDL_CONTROLLER_AXIS_LEFTY, -30000, keys::kUp},     // the other axis counts apart
-        {SDL_CONTROLLER_AXIS_LEFTY, 0, 0},
-        {SDL_CONTROLLER_AXIS_LEFTY, 30000, keys::kDown},
-        {SDL_CONTROLLER_AXIS_RIGHTX, 30000, 0},             // the right stick does nothing
-        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000, 0},
+        {SDL_CONTROLLER_AXIS_LEFTX, 5000, ""},                  // a little play in the centre
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, "Pad:StickRight"},   // pushed right
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, ""},                 // held: no second press
+        {SDL_CONTROLLER_AXIS_LEFTX, 12000, ""},                 // easing off, not yet back
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, ""},                 // and out again: the same push
+        {SDL_CONTROLLER_AXIS_LEFTX, 0, ""},                     // back in the centre
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, "Pad:StickRight"},   // a new push
+        {SDL_CONTROLLER_AXIS_LEFTX, -20000, "Pad:StickLeft"},   // straight across
+        {SDL_CONTROLLER_AXIS_LEFTY, -30000, "Pad:StickUp"},     // the other axis counts apart
+        {SDL_CONTROLLER_AXIS_LEFTY, 0, ""},
+        {SDL_CONTROLLER_AXIS_LEFTY, 30000, "Pad:StickDown"},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 30000, ""},                // the right stick does nothing
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000, ""},
     };
     GamepadMapper mapper;
     for (size_t i = 0; i < motions.size(); ++i)
-        EXPECT_EQ(mapper.AxisMotion(motions[i].axis, motions[i].value), motions[i].vk) << "motion " << i;
+        EXPECT_EQ(mapper.AxisMotion(motions[i].axis, motions[i].value), motions[i].input) << "motion " << i;
 }
 
 SDL_Event ButtonEvent(Uint32 type, SDL_GameControllerButton button) {
@@ -110,39 +77,40 @@ SDL_Event AxisEvent(SDL_GameControllerAxis axis, int value) {
 TEST(Gamepad, HeldDpadAndStickRepeatTheirArrowUntilLetGo) {
     ui::ManualClock clock;
     Controllers pads(clock);
+    const KeyBindings keys = KeyBindings::Defaults();
     // The d-pad: pressed at 0, repeated from 500 ms every 30 ms, stopped by its release.
-    EXPECT_EQ(pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)), keys::kRight);
+    EXPECT_EQ(pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), keys), GameAction::Right);
     clock.Set(499);
     EXPECT_EQ(pads.DueRepeat(), 0);
     clock.Set(500);
     EXPECT_EQ(pads.DueRepeat(), keys::kRight);
     clock.Set(530);
     EXPECT_EQ(pads.DueRepeat(), keys::kRight);
-    pads.KeyUp(ButtonEvent(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+    pads.KeyUp(ButtonEvent(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), keys);
     clock.Set(2000);
     EXPECT_EQ(pads.DueRepeat(), 0);
     EXPECT_EQ(pads.MsUntilRepeat(), std::nullopt);
 
     // The stick: a push repeats; easing off but not back does not stop it; a push the
     // other way starts the delay again; back in the centre stops it.
-    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 30000)), keys::kDown);
+    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 30000), keys), GameAction::Down);
     clock.Set(2500);
     EXPECT_EQ(pads.DueRepeat(), keys::kDown);
-    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 12000)), 0);
+    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 12000), keys), std::nullopt);
     clock.Set(2530);
     EXPECT_EQ(pads.DueRepeat(), keys::kDown);
-    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, -30000)), keys::kUp);
+    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, -30000), keys), GameAction::Up);
     clock.Set(2560);
     EXPECT_EQ(pads.DueRepeat(), 0);
     clock.Set(3030);
     EXPECT_EQ(pads.DueRepeat(), keys::kUp);
-    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 0)), 0);
+    EXPECT_EQ(pads.KeyDown(AxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 0), keys), std::nullopt);
     clock.Set(4000);
     EXPECT_EQ(pads.DueRepeat(), 0);
 
     // Another button stops a held direction's repeat, as another key does on a keyboard.
-    pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
-    EXPECT_EQ(pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)), keys::kSpace);
+    pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT), keys);
+    EXPECT_EQ(pads.KeyDown(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), keys), GameAction::Confirm);
     clock.Set(5000);
     EXPECT_EQ(pads.DueRepeat(), 0);
 }
@@ -172,13 +140,13 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
     return e;
 }
 
-// Alt pressed and let go with nothing in between is the menu key; any other key, button or
-// click while Alt is down makes it a chord that is not.
+// Alt pressed and let go with nothing in between is a lone Alt (the menu bar's key); any
+// other key, button or click while Alt is down makes it a chord that is not.
 TEST(Keyboard, ALoneAltIsTheMenuKey) {
     struct Case {
         const char* name;
         std::vector<SDL_Event> events;
-        int menuKeys;  // menu keys the whole sequence makes
+        int menuKeys;  // lone Alts the whole sequence makes
     };
     const Case cases[] = {
         {"LeftAlt", {Down(SDLK_LALT, KMOD_LALT), Up(SDLK_LALT)}, 1},
@@ -206,10 +174,8 @@ TEST(Keyboard, ALoneAltIsTheMenuKey) {
         LoneAltDetector alt;
         int menuKeys = 0;
         for (const SDL_Event& e : c.events) {
-            const int vk = alt.Feed(e);
-            EXPECT_TRUE(vk == 0 || vk == keys::kMenu) << c.name;
-            if (vk == keys::kMenu) {
-                EXPECT_EQ(e.type, static_cast<Uint32>(SDL_KEYUP)) << c.name << ": the menu key comes as Alt is let go";
+            if (alt.Feed(e)) {
+                EXPECT_EQ(e.type, static_cast<Uint32>(SDL_KEYUP)) << c.name << ": a lone Alt comes as Alt is let go";
                 ++menuKeys;
             }
         }
@@ -223,17 +189,24 @@ TEST(Keyboard, AnAltLetGoByAFocusLossIsNoLoneAlt) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     LoneAltDetector alt;
-    EXPECT_EQ(alt.Feed(Down(SDLK_LALT, KMOD_LALT)), 0);
+    EXPECT_FALSE(alt.Feed(Down(SDLK_LALT, KMOD_LALT)));
     SDL_Event lost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     ASSERT_EQ(SDL_PushEvent(&lost), 1) << SDL_GetError();
-    EXPECT_EQ(alt.Feed(Up(SDLK_LALT)), 0) << "the release of a window losing the keyboard";
-    EXPECT_EQ(alt.Feed(lost), 0);
+    EXPECT_FALSE(alt.Feed(Up(SDLK_LALT))) << "the release of a window losing the keyboard";
+    EXPECT_FALSE(alt.Feed(lost));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     // With nothing of the kind waiting, the same Alt is the menu key.
-    EXPECT_EQ(alt.Feed(Down(SDLK_LALT, KMOD_LALT)), 0);
-    EXPECT_EQ(alt.Feed(Up(SDLK_LALT)), keys::kMenu);
+    EXPECT_FALSE(alt.Feed(Down(SDLK_LALT, KMOD_LALT)));
+    EXPECT_TRUE(alt.Feed(Up(SDLK_LALT)));
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
+
+// A reader with the default bindings and no gamepad plugged in, on a manual clock.
+struct FreshReader {
+    ui::ManualClock clock;
+    Controllers controllers{clock};
+    InputReader reader{controllers};
+};
 
 // The one reader of events: what the main loop and a message box both receive.
 TEST(InputReader, EveryEventBecomesTheGamesInputs) {
@@ -264,7 +237,7 @@ TEST(InputReader, EveryEventBecomesTheGamesInputs) {
     const std::vector<Case> cases{
         {"an arrow", Down(SDLK_UP), {{Kind::KeyDown, keys::kUp}}},
         {"a held arrow", Down(SDLK_UP, KMOD_NONE, true), {{Kind::KeyDown, keys::kUp, true}}},
-        {"Enter", Down(SDLK_RETURN), {{Kind::KeyDown, keys::kEnter}}},
+        {"Enter, as the confirm key", Down(SDLK_RETURN), {{Kind::KeyDown, keys::kSpace}}},
         {"a key let go", Up(SDLK_v), {{Kind::KeyUp, keys::kV}}},
         {"a key the game does not use", Down(SDLK_LSHIFT), {}},
         {"F11", Down(SDLK_F11), {{Kind::FullScreen}}},
@@ -282,9 +255,8 @@ TEST(InputReader, EveryEventBecomesTheGamesInputs) {
         {"the mouse moving", OfType(SDL_MOUSEMOTION), {}},
     };
     for (const Case& c : cases) {
-        ui::ManualClock clock;
-        Controllers controllers(clock);
-        InputReader reader(controllers);
+        FreshReader fresh;
+        InputReader& reader = fresh.reader;
         const std::vector<GameInput> got = reader.Read(c.event);
         ASSERT_EQ(got.size(), c.inputs.size()) << c.name;
         for (size_t i = 0; i < got.size(); ++i) {
@@ -293,10 +265,9 @@ TEST(InputReader, EveryEventBecomesTheGamesInputs) {
             EXPECT_EQ(got[i].repeat, c.inputs[i].repeat) << c.name;
         }
     }
-    // A click keeps its place and button; a lone Alt let go is the menu key.
-    ui::ManualClock clock;
-    Controllers controllers(clock);
-    InputReader reader(controllers);
+    // A click keeps its place and button; a lone Alt let go is the menu bar's command.
+    FreshReader fresh;
+    InputReader& reader = fresh.reader;
     const std::vector<GameInput> click = reader.Read(mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20));
     ASSERT_EQ(click.size(), 1u);
     EXPECT_TRUE(click[0].left);
@@ -306,8 +277,136 @@ TEST(InputReader, EveryEventBecomesTheGamesInputs) {
     EXPECT_TRUE(reader.Read(Down(SDLK_LALT, KMOD_LALT)).empty());
     const std::vector<GameInput> alt = reader.Read(Up(SDLK_LALT));
     ASSERT_EQ(alt.size(), 1u);
-    EXPECT_EQ(alt[0].kind, Kind::KeyDown);
-    EXPECT_EQ(alt[0].vk, keys::kMenu);
+    EXPECT_EQ(alt[0].kind, Kind::Command);
+    EXPECT_EQ(alt[0].command, ui::Command::MenuBar);
+}
+
+// What a press arrives as: its kind, and its key or command.
+struct Meant {
+    GameInput::Kind kind;
+    int vk = 0;
+    ui::Command command = ui::Command::MenuBar;
+    friend bool operator==(const Meant&, const Meant&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const Meant& m) {
+    return os << "kind " << static_cast<int>(m.kind) << " vk " << m.vk << " command " << static_cast<int>(m.command);
+}
+std::vector<Meant> MeaningOf(const std::vector<GameInput>& inputs) {
+    std::vector<Meant> out;
+    for (const GameInput& in : inputs)
+        out.push_back({in.kind, in.vk, in.kind == GameInput::Kind::Command ? in.command : ui::Command::MenuBar});
+    return out;
+}
+SDL_Event PadButton(Uint32 type, SDL_GameControllerButton button) { return ButtonEvent(type, button); }
+
+constexpr auto kPress = GameInput::Kind::KeyDown;
+constexpr auto kRelease = GameInput::Kind::KeyUp;
+const Meant kFull{GameInput::Kind::FullScreen};
+Meant CommandOf(ui::Command c) { return {GameInput::Kind::Command, 0, c}; }
+
+// Today's keys and buttons with the default bindings: the screens get the keys they always
+// did, the application its commands.
+TEST(InputReader, TheDefaultBindingsGiveTodaysKeys) {
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        std::vector<Meant> meant;
+    };
+    const std::vector<Case> cases{
+        {"F11", Down(SDLK_F11), {kFull}},
+        {"Shift+F11", Down(SDLK_F11, KMOD_LSHIFT), {kFull}},
+        {"Alt+Enter", Down(SDLK_RETURN, KMOD_LALT), {kFull}},
+        {"AltGr+Enter", Down(SDLK_RETURN, KMOD_RALT), {kFull}},
+        {"Alt+keypad Enter", Down(SDLK_KP_ENTER, KMOD_LALT), {kFull}},
+        {"Alt+Enter with Num Lock on", Down(SDLK_RETURN, KMOD_LALT | KMOD_NUM), {kFull}},
+        {"Enter", Down(SDLK_RETURN), {{kPress, keys::kSpace}}},
+        {"keypad Enter", Down(SDLK_KP_ENTER), {{kPress, keys::kSpace}}},
+        {"Shift+Enter", Down(SDLK_RETURN, KMOD_LSHIFT), {{kPress, keys::kSpace}}},
+        {"Ctrl+Alt+Enter", Down(SDLK_RETURN, KMOD_LALT | KMOD_LCTRL), {{kPress, keys::kSpace}}},
+        {"Alt+Enter with the logo key", Down(SDLK_RETURN, KMOD_LALT | KMOD_LGUI), {{kPress, keys::kSpace}}},
+        {"Alt+Space", Down(SDLK_SPACE, KMOD_LALT), {{kPress, keys::kSpace}}},
+        {"Space let go", Up(SDLK_SPACE), {{kRelease, keys::kSpace}}},
+        {"Esc", Down(SDLK_ESCAPE), {{kPress, keys::kV}}},
+        {"V", Down(SDLK_v), {{kPress, keys::kV}}},
+        {"B", Down(SDLK_b), {{kPress, keys::kB}}},
+        {"F1", Down(SDLK_F1), {CommandOf(ui::Command::HowToPlay)}},
+        {"F2", Down(SDLK_F2), {CommandOf(ui::Command::About)}},
+        {"F10", Down(SDLK_F10), {CommandOf(ui::Command::MenuBar)}},
+        {"F1 let go", Up(SDLK_F1), {}},
+        {"Tab, unbound, is itself", Down(SDLK_TAB), {{kPress, keys::kTab}}},
+        {"a letter, unbound, is itself", Down(SDLK_h), {{kPress, 'H'}}},
+        {"Alt alone going down", Down(SDLK_LALT, KMOD_LALT), {}},
+        {"the d-pad", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT), {{kPress, keys::kLeft}}},
+        {"the d-pad up", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP), {{kPress, keys::kUp}}},
+        {"the gamepad's A", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), {{kPress, keys::kSpace}}},
+        {"the gamepad's B", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), {{kPress, keys::kV}}},
+        {"the gamepad's Y", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y), {{kPress, keys::kB}}},
+        {"the gamepad's Start", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START), {{kPress, keys::kB}}},
+        {"the gamepad's X", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X), {}},
+        {"the gamepad's Guide", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE), {}},
+        {"the stick", AxisEvent(SDL_CONTROLLER_AXIS_LEFTX, 30000), {{kPress, keys::kRight}}},
+    };
+    for (const Case& c : cases) {
+        FreshReader fresh;
+        InputReader& reader = fresh.reader;
+        EXPECT_EQ(MeaningOf(reader.Read(c.event)), c.meant) << c.name;
+    }
+}
+
+// A key or button given to another action arrives as that action's key; the key it took
+// it from, or one taken away, no longer acts; commands arrive as commands.
+TEST(InputReader, ReboundKeysAndButtonsFollowTheirBindings) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::optional<GameAction>>> changes;  // none: unbind
+        std::vector<SDL_Event> events;
+        std::vector<Meant> meant;  // what the last event arrives as
+    };
+    const std::vector<Case> cases{
+        {"a rebound key reaches the screen as its game key", {{"S", GameAction::Status}}, {Down(SDLK_s)},
+         {{kPress, keys::kB}}},
+        {"and is let go as it", {{"S", GameAction::Status}}, {Up(SDLK_s)}, {{kRelease, keys::kB}}},
+        {"Enter moved to cancel", {{"Return", GameAction::Cancel}}, {Down(SDLK_RETURN)}, {{kPress, keys::kV}}},
+        {"Space still confirms", {{"Return", GameAction::Cancel}}, {Down(SDLK_SPACE)}, {{kPress, keys::kSpace}}},
+        {"V taken away no longer cancels", {{"V", std::nullopt}}, {Down(SDLK_v)}, {}},
+        {"nor is it let go", {{"V", std::nullopt}}, {Up(SDLK_v)}, {}},
+        {"Esc still cancels", {{"V", std::nullopt}}, {Down(SDLK_ESCAPE)}, {{kPress, keys::kV}}},
+        {"B moved to confirm", {{"S", GameAction::Status}, {"B", GameAction::Confirm}}, {Down(SDLK_b)},
+         {{kPress, keys::kSpace}}},
+        {"an arrow taken away", {{"W", GameAction::Up}, {"Up", std::nullopt}}, {Down(SDLK_UP)}, {}},
+        {"its new key walks", {{"W", GameAction::Up}, {"Up", std::nullopt}}, {Down(SDLK_w)}, {{kPress, keys::kUp}}},
+        {"a gamepad button bound", {{"Pad:X", GameAction::Confirm}},
+         {PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X)}, {{kPress, keys::kSpace}}},
+        {"a gamepad button taken away", {{"Pad:A", std::nullopt}},
+         {PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)}, {}},
+        {"a key bound to a command", {{"H", GameAction::HowToPlay}}, {Down(SDLK_h)},
+         {CommandOf(ui::Command::HowToPlay)}},
+        {"a gamepad button bound to a command", {{"Pad:Back", GameAction::MenuBar}},
+         {PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK)}, {CommandOf(ui::Command::MenuBar)}},
+        {"a key bound to full screen", {{"F12", GameAction::FullScreen}}, {Down(SDLK_F12)}, {kFull}},
+        {"F11 taken away is F11 again", {{"F11", std::nullopt}}, {Down(SDLK_F11)}, {{kPress, keys::kF1 + 10}}},
+        {"Alt with a letter apart from the letter", {{"Alt+V", GameAction::About}}, {Down(SDLK_v, KMOD_LALT)},
+         {CommandOf(ui::Command::About)}},
+        {"the letter alone still cancels", {{"Alt+V", GameAction::About}}, {Down(SDLK_v)}, {{kPress, keys::kV}}},
+        {"a lone Alt taken away", {{"LoneAlt", std::nullopt}}, {Down(SDLK_LALT, KMOD_LALT), Up(SDLK_LALT)}, {}},
+        {"F10 still opens the menu bar", {{"LoneAlt", std::nullopt}}, {Down(SDLK_F10)},
+         {CommandOf(ui::Command::MenuBar)}},
+    };
+    for (const Case& c : cases) {
+        KeyBindings bindings = KeyBindings::Defaults();
+        for (const auto& [input, action] : c.changes) {
+            const KeyBindings::Outcome outcome = action ? bindings.Bind(input, *action).outcome : bindings.Unbind(input).outcome;
+            ASSERT_TRUE(outcome == KeyBindings::Outcome::Bound || outcome == KeyBindings::Outcome::Moved) << c.name;
+        }
+        FreshReader fresh;
+        InputReader& reader = fresh.reader;
+        // The reader takes new bindings between two events.
+        reader.Read(Down(SDLK_LSHIFT));
+        reader.SetBindings(bindings);
+        std::vector<GameInput> last;
+        for (const SDL_Event& e : c.events) last = reader.Read(e);
+        EXPECT_EQ(MeaningOf(last), c.meant) << c.name;
+    }
 }
 
 }  // namespace

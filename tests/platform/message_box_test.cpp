@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         testing::SdlVideoTest::SetUp();
         windows = std::make_unique<WindowManager>(*fonts, DisplayGeometry{2, {0, 0, 1920, 1080}});
-        dialogs = std::make_unique<SdlDialogs>(*windows, controllers, input);
+        dialogs = std::make_unique<SdlDialogs>(*windows, input);
         app = std::make_unique<ui::App>(clock, *dialogs);
         owner = &app->Open(std::make_unique<Owner>(*app));
         windows->Sync(*app);

@@ -75,7 +75,7 @@ protected:
     Pixels DrawBoard(bool withMenu) {
         ui::App app(clock, dialogs);
         auto& board = app.Open(std::make_unique<Board>(app));
-        if (withMenu) board.SetMenu({{"遊び方", [] {}, 0}, {"バージョン情報", [] {}, 0}});
+        if (withMenu) board.SetMenu({{"遊び方", [] {}}, {"バージョン情報", [] {}}});
         WindowManager windows(*fonts, DisplayGeometry{Scale(), {0, 0, 1920, 1080}});
         windows.Sync(app);
         windows.Redraw(app);
@@ -148,8 +148,8 @@ TEST_P(RenderTest, MenuBarPushesTheContentDown) {
 
 // The field's menu: the keyboard's captions are the game's own.
 std::vector<ui::MenuEntry> KeyedMenu() {
-    return {{"遊び方", [] {}, ui::keys::kF1, 'H', "遊び方(&H) F1"},
-            {"バージョン情報", [] {}, ui::keys::kF2, 'A', "バージョン情報(&A) F2"}};
+    return {{"遊び方", [] {}, ui::Command::HowToPlay, 'H', "遊び方(&H) F1"},
+            {"バージョン情報", [] {}, ui::Command::About, 'A', "バージョン情報(&A) F2"}};
 }
 
 TEST_P(RenderTest, TheMenuBarWithTheKeyboardHighlightsItsEntryAndShowsTheKeys) {
@@ -172,7 +172,7 @@ TEST_P(RenderTest, TheMenuBarWithTheKeyboardHighlightsItsEntryAndShowsTheKeys) {
     };
     constexpr uint32_t kBlue = 0x000080u, kWhite = 0xFFFFFFu;
 
-    app.KeyDown(ui::keys::kF10);
+    app.RunCommand(ui::Command::MenuBar);
     app.KeyDown(ui::keys::kRight);
     windows.Redraw(app);
     const Pixels keyboard(windows.Main()->renderer);
@@ -191,7 +191,7 @@ TEST_P(RenderTest, TheMenuBarWithTheKeyboardHighlightsItsEntryAndShowsTheKeys) {
     EXPECT_GT(count(keyboard, keyed[1], kWhite), 20 * s * s);
     EXPECT_EQ(count(keyboard, keyed[0], kBlue), 0);
 
-    app.KeyDown(ui::keys::kEscape);
+    app.KeyDown(ui::keys::kV);
     windows.Redraw(app);
     const Pixels after(windows.Main()->renderer);
     const std::vector<SDL_Rect> back = r.MenuEntryPlaces(board);
@@ -208,11 +208,11 @@ Pixels DrawKeyedBar(FontLibrary& fonts, int scale, const std::string& keyCaption
     ui::ScriptedDialogs dialogs;
     ui::App app(clock, dialogs);
     auto& board = app.Open(std::make_unique<Board>(app));
-    board.SetMenu({{"Help", [] {}, ui::keys::kF1, 'H', keyCaption}});
+    board.SetMenu({{"Help", [] {}, ui::Command::HowToPlay, 'H', keyCaption}});
     WindowManager windows(fonts, DisplayGeometry{scale, {0, 0, 1920, 1080}});
     windows.Sync(app);
     windows.Redraw(app);
-    app.KeyDown(ui::keys::kF10);
+    app.RunCommand(ui::Command::MenuBar);
     EXPECT_TRUE(board.MenuHighlight().has_value());
     windows.Redraw(app);
     return Pixels(windows.Main()->renderer);
@@ -273,7 +273,7 @@ TEST_F(HitTest, MenuEntriesAndButtonsAreFoundWhereTheyAreDrawn) {
     ui::ScriptedDialogs dialogs;
     ui::App app(clock, dialogs);
     auto& board = app.Open(std::make_unique<Board>(app));
-    board.SetMenu({{"遊び方", [] {}, 0}, {"バージョン情報", [] {}, 0}});
+    board.SetMenu({{"遊び方", [] {}}, {"バージョン情報", [] {}}});
     ui::Button ok(board, 1500, 1500, 1200, 375, "OK", [] {});
     WindowManager windows(*fonts, DisplayGeometry{2, {0, 0, 1920, 1080}});
     windows.Sync(app);

@@ -122,8 +122,8 @@ TEST(SideWindows, OpenBesideTheFieldWithoutHidingItAndCloseAlone) {
     };
     const std::vector<Close> closes = {
         {"click OK", [&](TestGame& t, ui::Screen& s) { t.app().ClickButton(s, okButton(s)); }},
-        {"Enter", [](TestGame& t, ui::Screen& s) { t.app().KeyDownOn(s, keys::kEnter); }},
-        {"Esc", [](TestGame& t, ui::Screen& s) { t.app().KeyDownOn(s, keys::kEscape); }},
+        {"Enter", [](TestGame& t, ui::Screen& s) { t.PressOn(s, keys::kEnter); }},
+        {"Esc", [](TestGame& t, ui::Screen& s) { t.PressOn(s, keys::kEscape); }},
         {"the window's close button", [](TestGame& t, ui::Screen& s) { t.app().RequestClose(s); }},
     };
     for (size_t entry : {0u, 1u}) {
@@ -190,8 +190,7 @@ TEST(SideWindows, BothCanBeOpenWithTheFieldAndOpenAgainAfterClosing) {
     EXPECT_TRUE(a.Visible());
     EXPECT_EQ(t.Active(), t.game().Field());
 
-    t.app().KeyDownOn(h, keys::kEscape);
-    t.app().Collect();
+    t.PressOn(h, keys::kEscape);
     EXPECT_EQ(t.game().HowTo(), nullptr);
     EXPECT_EQ(t.game().About(), &a);
 
@@ -220,13 +219,14 @@ TEST(SideWindows, TheFieldsMenuOpensFromTheKeyboard) {
         EXPECT_EQ(field.Menu()[i].accessKey, shown[i].key);
     }
 
-    t.Press(keys::kF2);
+    t.Give(ui::Command::About);
     EXPECT_NE(t.game().About(), nullptr);
     t.app().Close(*t.game().About());
     t.app().Collect();
 
     const int16_t x = t.state().Hero().X, y = t.state().Hero().Y;
-    t.Press({keys::kF10, keys::kLeft, keys::kUp, keys::kB});
+    t.Give(ui::Command::MenuBar);
+    t.Press({keys::kLeft, keys::kUp, keys::kB});
     EXPECT_EQ(field.MenuHighlight(), 1u);
     EXPECT_EQ(t.state().Hero().X, x);
     EXPECT_EQ(t.state().Hero().Y, y);
@@ -234,9 +234,25 @@ TEST(SideWindows, TheFieldsMenuOpensFromTheKeyboard) {
     t.Press('H');
     EXPECT_NE(t.game().HowTo(), nullptr);
     EXPECT_EQ(field.MenuHighlight(), std::nullopt);
-    t.Press(ui::keys::kMenu);
+    t.Give(ui::Command::MenuBar);
     t.Press('A');
     EXPECT_NE(t.game().About(), nullptr);
+}
+
+// The menu bar names the key the player's bindings give each entry's command.
+TEST(SideWindows, TheMenuBarNamesTheKeysAsBound) {
+    TestGame t;
+    KeyBindings keys = KeyBindings::Defaults();
+    ASSERT_EQ(keys.Bind("Alt+H", GameAction::HowToPlay).outcome, KeyBindings::Outcome::Bound);
+    ASSERT_EQ(keys.Unbind("F1").outcome, KeyBindings::Outcome::Bound);
+    t.game().SetKeyBindings(keys);
+    // The field builds its menu as it opens.
+    t.app().Close(*t.game().Field());
+    t.app().Collect();
+    FieldScreen& field = t.game().ShowField();
+    ASSERT_EQ(field.Menu().size(), 2u);
+    EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[0].KeyCaption()).shown, "遊び方(H) Alt+H");
+    EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[1].KeyCaption()).shown, "バージョン情報(A) F2");
 }
 
 }  // namespace

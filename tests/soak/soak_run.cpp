@@ -16,6 +16,7 @@
 #include "screens/warp_door_screen.h"
 #include "shop/shop_screen.h"
 #include "status/status_screen.h"
+#include "support/headless_game.h"
 #include "ui/keys.h"
 
 namespace veldane::soak {
@@ -251,7 +252,7 @@ void SoakRun::PressKey() {
     const std::string on = ScreenName(session_->app.MainScreen());
     ++counts_.keysOn[on];
     Log(KeyName(vk) + " on " + on);
-    session_->app.KeyDown(vk);
+    headless::PressAsPlayer(session_->app, vk);
 }
 
 void SoakRun::SideWindowAction() {
@@ -279,7 +280,7 @@ void SoakRun::SideWindowAction() {
                                             keys::kLeft,  keys::kRight,  keys::kS,     keys::kDown};
         const int vk = kSideKeys[Below(static_cast<int>(std::size(kSideKeys)))];
         Log(KeyName(vk) + " on the " + ScreenName(&side) + " window");
-        app.KeyDownOn(side, vk);
+        headless::PressAsPlayer(app, vk, false, &side);
     }
 }
 

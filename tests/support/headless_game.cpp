@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <optional>
 
 #include "field/field_screen.h"
 #include "support/memory_registry.h"
+#include "ui/keys.h"
 
 namespace veldane::headless {
 
@@ -81,15 +83,57 @@ HeadlessGame::~HeadlessGame() { game_.reset(); }
 
 void HeadlessGame::SetSystemInfo(std::unique_ptr<SystemInfo> info) { systemInfo_ = std::move(*info); }
 
-void HeadlessGame::Press(int vk) {
-    app_.KeyDown(vk);
+namespace {
+
+// The name the platform gives the key of a virtual key code.
+std::string InputNameOf(int vk) {
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return std::string(1, static_cast<char>(vk));
+    if (vk >= ui::keys::kF1 && vk < ui::keys::kF1 + 12) return "F" + std::to_string(vk - ui::keys::kF1 + 1);
+    switch (vk) {
+        case ui::keys::kLeft: return "Left";
+        case ui::keys::kUp: return "Up";
+        case ui::keys::kRight: return "Right";
+        case ui::keys::kDown: return "Down";
+        case ui::keys::kSpace: return "Space";
+        case ui::keys::kEnter: return "Return";
+        case ui::keys::kEscape: return "Escape";
+        case ui::keys::kTab: return "Tab";
+        case ui::keys::kBack: return "Backspace";
+        default: return {};
+    }
+}
+
+
+}  // namespace
+
+void PressAsPlayer(ui::App& app, int vk, bool repeat, ui::Screen* on, const KeyBindings& bindings) {
+    auto key = [&](int code) {
+        if (on) app.KeyDownOn(*on, code, repeat);
+        else app.KeyDown(code, repeat);
+    };
+    if (const std::optional<GameAction> action = bindings.ActionOf(InputNameOf(vk))) {
+        if (const int code = ScreenKeyOf(*action)) key(code);
+        else if (on) {
+            // Commands belong to the main window.
+        } else if (*action == GameAction::HowToPlay) app.RunCommand(ui::Command::HowToPlay, repeat);
+        else if (*action == GameAction::About) app.RunCommand(ui::Command::About, repeat);
+        else if (*action == GameAction::MenuBar) app.RunCommand(ui::Command::MenuBar, repeat);
+    } else if (!IsScreenKey(vk)) {
+        key(vk);
+    }
+    app.Collect();
+}
+
+void HeadlessGame::Press(int vk) { PressAsPlayer(app_, vk); }
+
+void HeadlessGame::PressOn(ui::Screen& screen, int vk) { PressAsPlayer(app_, vk, false, &screen); }
+
+void HeadlessGame::Give(ui::Command command) {
+    app_.RunCommand(command);
     app_.Collect();
 }
 
-void HeadlessGame::Repeat(int vk) {
-    app_.KeyDown(vk, /*repeat=*/true);
-    app_.Collect();
-}
+void HeadlessGame::Repeat(int vk) { PressAsPlayer(app_, vk, /*repeat=*/true); }
 
 void HeadlessGame::Press(std::initializer_list<int> keys) {
     for (int k : keys) Press(k);

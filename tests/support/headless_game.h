@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/key_bindings.h"
 #include "game/game.h"
 #include "game/save_store.h"
 #include "screens/system_info.h"
@@ -49,6 +50,14 @@ private:
     std::filesystem::path path_;
 };
 
+// A key pressed as a player presses it: looked up in the key bindings under the name the
+// platform gives that key (kEnter is "Return", kEscape "Escape", kF1 "F1", 'H' "H" ...), so
+// Enter arrives as Space, Esc as "V" and F1 as the how-to command, as in the game; a key
+// without a binding arrives as itself, never as a game key. On a side screen's own window
+// when on is given. Then the end of the event.
+void PressAsPlayer(ui::App& app, int vk, bool repeat = false, ui::Screen* on = nullptr,
+                   const KeyBindings& bindings = KeyBindings::Defaults());
+
 class HeadlessGame {
 public:
     // Starts a game (the field screen's load step runs) on the map in dataDir. Boxes go
@@ -79,9 +88,15 @@ public:
     // The about dialog's registry and program starter from now on.
     void SetSystemInfo(std::unique_ptr<SystemInfo> info);
 
-    // A key press on whichever screen takes the keyboard, then the end of the event.
+    // A key press on whichever screen takes the keyboard, as a player makes it
+    // (PressAsPlayer), then the end of the event.
     void Press(int vk);
+    // The same on a side screen's own window.
+    void PressOn(ui::Screen& screen, int vk);
     void Press(std::initializer_list<int> keys);
+    // A command of the main window (the menu bar, how to play, about), then the end of the
+    // event.
+    void Give(ui::Command command);
     // A press made by the auto-repeat of a held key, then the end of the event.
     void Repeat(int vk);
     // Lets ms milliseconds pass, firing timers on the way.

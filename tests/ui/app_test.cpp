@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "support/test_doubles.h"
@@ -72,8 +73,8 @@ TEST_F(AppTest, KeysReachOnlyTheScreenInFrontAndValuesOfTheGameOutliveIt) {
     LogScreen& field = Open("field");
     LogScreen& side = Open("howto", WindowKind::Side);
     app.KeyDown(keys::kLeft);
-    app.KeyDown(keys::kEnter);   // confirms like Space
-    app.KeyDown(keys::kEscape);  // cancels like V
+    app.KeyDown(keys::kSpace);
+    app.KeyDown(keys::kV);
     app.KeyDownOn(side, keys::kB);
     EXPECT_EQ(log, (std::vector<std::string>{"field.load", "howto.load", "field.key37", "field.key32",
                                              "field.key86", "howto.key66"}));
@@ -97,6 +98,26 @@ TEST_F(AppTest, TimersRestartOnANewIntervalFireWhileHiddenAndStopWithTheScreen) 
     EXPECT_EQ(std::count(log.begin(), log.end(), "s.tick"), 3) << "an interval timer repeats";
     app.Close(s);
     app.Collect();
+    EXPECT_FALSE(app.MsUntilNextTimer().has_value());
+}
+
+TEST_F(AppTest, TheAppsOwnTimerTicksWhicheverScreensAreUpUntilStopped) {
+    int ticks = 0;
+    Timer own(app, [&] { ++ticks; });
+    LogScreen& field = Open("field");
+    own.SetInterval(3000);
+    field.tick.SetInterval(3000);
+    clock.Advance(app, 3000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(log.back(), "field.tick");
+    app.Close(field);
+    app.Collect();
+    EXPECT_EQ(app.MsUntilNextTimer(), 3000) << "the app's timer outlives the screen";
+    clock.Advance(app, 3000);
+    EXPECT_EQ(ticks, 2);
+    own.SetInterval(0);
+    clock.Advance(app, 9000);
+    EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(app.MsUntilNextTimer().has_value());
 }
 
@@ -149,59 +170,64 @@ public:
     Button ok{*this, 1680, 2640, 1380, 345, "OK", [this] { clicks.push_back("ok"); }};
 };
 
-TEST_F(AppTest, ButtonsTakeEnterEscTabAndTheirAccessKey) {
+TEST_F(AppTest, ButtonsTakeConfirmCancelTabAndTheirAccessKey) {
     auto& s = app.Open(std::make_unique<ButtonScreen>(app));
     EXPECT_EQ(s.info.ShownCaption(), "ｼｽﾃﾑ情報(S)...");
-    app.KeyDownOn(s, keys::kEnter);
-    app.KeyDownOn(s, keys::kEscape);
+    app.KeyDownOn(s, keys::kSpace);
+    app.KeyDownOn(s, keys::kV);
     app.KeyDownOn(s, keys::kTab);
     app.KeyDownOn(s, keys::kSpace);
     app.KeyDownOn(s, keys::kS);
     EXPECT_EQ(s.clicks, (std::vector<std::string>{"ok", "ok", "info", "info"}));
 }
 
-// The field's menu bar: two entries with their accelerators and access letters.
+// The field's menu bar: two entries with their commands and access letters.
 class MenuTest : public AppTest {
 protected:
     LogScreen& OpenWithMenu(const std::string& name) {
         LogScreen& s = Open(name);
-        s.SetMenu({{"遊び方", [this] { log.push_back("howto"); }, keys::kF1, 'H', "遊び方(H) F1"},
-                   {"バージョン情報", [this] { log.push_back("about"); }, keys::kF2, 'A', "バージョン情報(A) F2"}});
+        s.SetMenu({{"遊び方", [this] { log.push_back("howto"); }, Command::HowToPlay, 'H', "遊び方(H) F1"},
+                   {"バージョン情報", [this] { log.push_back("about"); }, Command::About, 'A', "バージョン情報(A) F2"}});
         log.clear();
         return s;
     }
 };
 
-TEST_F(MenuTest, TheMenuBarTakesTheKeyboardOnF10OrTheMenuKey) {
+// A key or a command, as the platform gives them.
+using Press = std::variant<int, Command>;
+void Give(App& app, const Press& p, bool repeat = false) {
+    if (const int* vk = std::get_if<int>(&p)) app.KeyDown(*vk, repeat);
+    else app.RunCommand(std::get<Command>(p), repeat);
+}
+constexpr Command kMenuBar = Command::MenuBar;
+
+TEST_F(MenuTest, TheMenuBarTakesTheKeyboardOnItsCommand) {
     struct Case {
         const char* name;
-        std::vector<int> keys;
+        std::vector<Press> presses;
         std::vector<std::string> log;        // what opened and what reached the screen
         std::optional<size_t> highlight;     // the entry selected afterwards
     };
     const Case cases[] = {
-        {"F10SelectsTheFirstEntry", {keys::kF10}, {}, 0},
-        {"TheMenuKeySelectsTheFirstEntry", {keys::kMenu}, {}, 0},
-        {"RightMovesAndWraps", {keys::kF10, keys::kRight, keys::kRight}, {}, 0},
-        {"LeftWraps", {keys::kMenu, keys::kLeft}, {}, 1},
-        {"EnterOpens", {keys::kF10, keys::kRight, keys::kEnter}, {"about"}, std::nullopt},
-        {"SpaceOpens", {keys::kF10, keys::kSpace}, {"howto"}, std::nullopt},
-        {"DownOpens", {keys::kF10, keys::kLeft, keys::kDown}, {"about"}, std::nullopt},
-        {"AccessLetterOpens", {keys::kF10, 'A'}, {"about"}, std::nullopt},
-        {"HOpensTheHowTo", {keys::kMenu, 'H'}, {"howto"}, std::nullopt},
-        {"AcceleratorOpens", {keys::kF10, keys::kF2}, {"about"}, std::nullopt},
-        {"EscLeaves", {keys::kF10, keys::kRight, keys::kEscape}, {}, std::nullopt},
-        {"F10Leaves", {keys::kF10, keys::kF10}, {}, std::nullopt},
-        {"TheMenuKeyLeaves", {keys::kMenu, keys::kMenu}, {}, std::nullopt},
-        {"OtherKeysReachNobody", {keys::kF10, keys::kUp, keys::kB, keys::kV, keys::kTab, 'X'}, {}, 0},
-        {"AfterLeavingKeysReachTheScreen", {keys::kF10, keys::kEscape, keys::kLeft}, {"field.key37"}, std::nullopt},
-        {"F1OpensTheHowTo", {keys::kF1}, {"howto"}, std::nullopt},
-        {"F2OpensTheAbout", {keys::kF2}, {"about"}, std::nullopt},
+        {"TheCommandSelectsTheFirstEntry", {kMenuBar}, {}, 0},
+        {"RightMovesAndWraps", {kMenuBar, keys::kRight, keys::kRight}, {}, 0},
+        {"LeftWraps", {kMenuBar, keys::kLeft}, {}, 1},
+        {"ConfirmOpens", {kMenuBar, keys::kRight, keys::kSpace}, {"about"}, std::nullopt},
+        {"DownOpens", {kMenuBar, keys::kLeft, keys::kDown}, {"about"}, std::nullopt},
+        {"AccessLetterOpens", {kMenuBar, 'A'}, {"about"}, std::nullopt},
+        {"HOpensTheHowTo", {kMenuBar, 'H'}, {"howto"}, std::nullopt},
+        {"AnEntrysCommandOpensIt", {kMenuBar, Command::About}, {"about"}, std::nullopt},
+        {"CancelLeaves", {kMenuBar, keys::kRight, keys::kV}, {}, std::nullopt},
+        {"TheCommandAgainLeaves", {kMenuBar, kMenuBar}, {}, std::nullopt},
+        {"OtherKeysReachNobody", {kMenuBar, keys::kUp, keys::kB, keys::kTab, 'X'}, {}, 0},
+        {"AfterLeavingKeysReachTheScreen", {kMenuBar, keys::kV, keys::kLeft}, {"field.key37"}, std::nullopt},
+        {"TheHowToCommandOpensIt", {Command::HowToPlay}, {"howto"}, std::nullopt},
+        {"TheAboutCommandOpensIt", {Command::About}, {"about"}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogScreen& field = OpenWithMenu("field");
-        for (int vk : c.keys) app.KeyDown(vk);
+        for (const Press& p : c.presses) Give(app, p);
         EXPECT_EQ(log, c.log);
         EXPECT_EQ(field.MenuHighlight(), c.highlight);
         app.Close(field);
@@ -211,20 +237,20 @@ TEST_F(MenuTest, TheMenuBarTakesTheKeyboardOnF10OrTheMenuKey) {
 
 TEST_F(MenuTest, HeldKeysMoveTheSelectionButNeitherOpenNorLeave) {
     LogScreen& field = OpenWithMenu("field");
-    app.KeyDown(keys::kF10, /*repeat=*/true);
-    EXPECT_EQ(field.MenuHighlight(), std::nullopt) << "a held F10 does not toggle the menu bar";
-    app.KeyDown(keys::kF10);
+    app.RunCommand(kMenuBar, /*repeat=*/true);
+    EXPECT_EQ(field.MenuHighlight(), std::nullopt) << "a held key does not toggle the menu bar";
+    app.RunCommand(kMenuBar);
     app.KeyDown(keys::kRight, true);
-    app.KeyDown(keys::kEnter, true);
-    app.KeyDown(keys::kEscape, true);
-    app.KeyDown(keys::kF10, true);
+    app.KeyDown(keys::kSpace, true);
+    app.KeyDown(keys::kV, true);
+    app.RunCommand(kMenuBar, true);
     EXPECT_EQ(field.MenuHighlight(), 1u);
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(MenuTest, TheModeEndsWhenTheMainScreenChangesOrOnAClick) {
     LogScreen& field = OpenWithMenu("field");
-    app.KeyDown(keys::kF10);
+    app.RunCommand(kMenuBar);
     LogScreen& side = Open("howto", WindowKind::Side);
     EXPECT_EQ(field.MenuHighlight(), 0u) << "a side window leaves the main screen as it is";
     app.Close(side);
@@ -233,23 +259,21 @@ TEST_F(MenuTest, TheModeEndsWhenTheMainScreenChangesOrOnAClick) {
     app.Close(battle);
     EXPECT_EQ(app.MainScreen(), &field);
     EXPECT_EQ(field.MenuHighlight(), std::nullopt) << "the field comes back without the mode";
-    app.KeyDown(keys::kMenu);
+    app.RunCommand(kMenuBar);
     app.LeaveMenuMode();  // a click somewhere
     EXPECT_EQ(field.MenuHighlight(), std::nullopt);
-    app.KeyDown(keys::kMenu);
+    app.RunCommand(kMenuBar);
     app.ClickMenu(field, 1);  // a click on an entry opens it
     EXPECT_EQ(field.MenuHighlight(), std::nullopt);
     EXPECT_EQ(log, (std::vector<std::string>{"howto.load", "howto.unload", "battle.load", "battle.unload", "about"}));
 }
 
-TEST_F(MenuTest, ScreensWithoutAMenuIgnoreF10AndTheMenuKey) {
+TEST_F(MenuTest, ScreensWithoutAMenuIgnoreCommands) {
     LogScreen& battle = Open("battle");
     LogScreen& side = Open("howto", WindowKind::Side);
     log.clear();
-    for (int vk : {keys::kF10, keys::kMenu, keys::kLeft}) {
-        app.KeyDown(vk);
-        app.KeyDownOn(side, vk);
-    }
+    for (const Press& p : {Press(kMenuBar), Press(Command::HowToPlay), Press(keys::kLeft)}) Give(app, p);
+    app.KeyDownOn(side, keys::kLeft);
     EXPECT_EQ(battle.MenuHighlight(), std::nullopt);
     EXPECT_EQ(log, (std::vector<std::string>{"battle.key37", "howto.key37"}));
 }

@@ -620,10 +620,8 @@ Bot::Step Bot::OnShop(ShopScreen& sh) {
             return {kV, 0};
         case ShopKind::Weapons:
             if (int row = NextGearRow(sh.ShopGil())) {
-                if (menu.Row() == row - 1) {
-                    const ui::Label* goods[] = {&sh.lb2, &sh.lb3, &sh.lb5, &sh.lb6};
-                    Trace("buy " + goods[row - 1]->Text());
-                }
+                if (menu.Row() == row - 1)
+                    Trace("buy " + h_.game().Tr(EquipmentName(kShopEquipment[static_cast<size_t>(row - 1)])));
                 return go(row);
             }
             return {kV, 0};

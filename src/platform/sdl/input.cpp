@@ -28,49 +28,95 @@ int VirtualKeyFor(SDL_Keycode key) {
     }
 }
 
-bool IsFullScreenKey(SDL_Keycode key, Uint16 modifiers) {
-    if (key == SDLK_F11) return true;
-    const bool enter = key == SDLK_RETURN || key == SDLK_RETURN2 || key == SDLK_KP_ENTER;
-    return enter && (modifiers & KMOD_ALT) && !(modifiers & (KMOD_CTRL | KMOD_GUI));
-}
-
-int GamepadMapper::ButtonKey(int button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return keys::kLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return keys::kUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return keys::kRight;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return keys::kDown;
-        case SDL_CONTROLLER_BUTTON_A: return keys::kSpace;
-        case SDL_CONTROLLER_BUTTON_B: return keys::kV;
-        case SDL_CONTROLLER_BUTTON_Y:
-        case SDL_CONTROLLER_BUTTON_START: return keys::kB;
-        default: return 0;
+std::string KeyInputName(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+    if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return std::string(1, static_cast<char>('1' + (key - SDLK_KP_1)));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(1 + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_KP_0: return "0";
+        case SDLK_UP: return "Up";
+        case SDLK_DOWN: return "Down";
+        case SDLK_LEFT: return "Left";
+        case SDLK_RIGHT: return "Right";
+        case SDLK_SPACE: return "Space";
+        case SDLK_RETURN:
+        case SDLK_RETURN2: return "Return";
+        case SDLK_KP_ENTER: return "Keypad Enter";
+        case SDLK_ESCAPE: return "Escape";
+        case SDLK_TAB: return "Tab";
+        case SDLK_BACKSPACE: return "Backspace";
+        case SDLK_INSERT: return "Insert";
+        case SDLK_DELETE: return "Delete";
+        case SDLK_HOME: return "Home";
+        case SDLK_END: return "End";
+        case SDLK_PAGEUP: return "PageUp";
+        case SDLK_PAGEDOWN: return "PageDown";
+        default: return {};
     }
 }
 
-int GamepadMapper::AxisMotion(int axis, int value) {
-    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return 0;
+std::vector<std::string> KeyInputNames(SDL_Keycode key, Uint16 modifiers) {
+    const std::string name = KeyInputName(key);
+    if (name.empty()) return {};
+    if ((modifiers & KMOD_ALT) && !(modifiers & (KMOD_CTRL | KMOD_GUI))) return {"Alt+" + name, name};
+    return {name};
+}
+
+std::string_view GamepadMapper::ButtonInput(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "Pad:A";
+        case SDL_CONTROLLER_BUTTON_B: return "Pad:B";
+        case SDL_CONTROLLER_BUTTON_X: return "Pad:X";
+        case SDL_CONTROLLER_BUTTON_Y: return "Pad:Y";
+        case SDL_CONTROLLER_BUTTON_BACK: return "Pad:Back";
+        case SDL_CONTROLLER_BUTTON_GUIDE: return "Pad:Guide";
+        case SDL_CONTROLLER_BUTTON_START: return "Pad:Start";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Pad:LeftStick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Pad:RightStick";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Pad:LeftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Pad:RightShoulder";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Pad:DPadUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Pad:DPadDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Pad:DPadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Pad:DPadRight";
+        default: return {};
+    }
+}
+
+std::string_view GamepadMapper::AxisMotion(int axis, int value) {
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return {};
     int& dir = direction_[axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1];
     int now = dir;
     if (value >= kPress) now = 1;
     else if (value <= -kPress) now = -1;
     else if (value > -kRelease && value < kRelease) now = 0;
     // Between the two thresholds the stick keeps the direction it had.
-    if (now == dir) return 0;
+    if (now == dir) return {};
     dir = now;
-    if (now == 0) return 0;
-    if (axis == SDL_CONTROLLER_AXIS_LEFTX) return now < 0 ? keys::kLeft : keys::kRight;
-    return now < 0 ? keys::kUp : keys::kDown;
+    return StickInput(axis);
 }
 
-int GamepadMapper::StickKey(int axis) const {
-    if (axis == SDL_CONTROLLER_AXIS_LEFTX) return direction_[0] < 0 ? keys::kLeft : direction_[0] > 0 ? keys::kRight : 0;
-    if (axis == SDL_CONTROLLER_AXIS_LEFTY) return direction_[1] < 0 ? keys::kUp : direction_[1] > 0 ? keys::kDown : 0;
-    return 0;
+std::string_view GamepadMapper::StickInput(int axis) const {
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+        return direction_[0] < 0 ? "Pad:StickLeft" : direction_[0] > 0 ? "Pad:StickRight" : "";
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+        return direction_[1] < 0 ? "Pad:StickUp" : direction_[1] > 0 ? "Pad:StickDown" : "";
+    return {};
 }
 
 namespace {
-bool IsArrow(int vk) { return vk == keys::kLeft || vk == keys::kUp || vk == keys::kRight || vk == keys::kDown; }
+
+std::optional<GameAction> ActionOfInput(const KeyBindings& bindings, std::string_view input) {
+    if (input.empty()) return std::nullopt;
+    return bindings.ActionOf(input);
+}
+
+bool IsDirection(GameAction a) {
+    return a == GameAction::Up || a == GameAction::Down || a == GameAction::Left || a == GameAction::Right;
+}
+
+
 }  // namespace
 
 Controllers::~Controllers() {
@@ -96,42 +142,44 @@ bool Controllers::HandleDeviceEvent(const SDL_Event& e) {
     return false;
 }
 
-int Controllers::KeyDown(const SDL_Event& e) {
+std::optional<GameAction> Controllers::KeyDown(const SDL_Event& e, const KeyBindings& bindings) {
     if (e.type == SDL_CONTROLLERBUTTONDOWN) {
-        const int vk = GamepadMapper::ButtonKey(e.cbutton.button);
+        const std::optional<GameAction> action = ActionOfInput(bindings, GamepadMapper::ButtonInput(e.cbutton.button));
         // As on a keyboard, the key pressed last repeats: a direction starts its repeat,
         // any other button stops the one running.
-        if (IsArrow(vk)) repeat_.Press(vk);
-        else if (vk != 0) repeat_.Stop();
-        return vk;
+        if (action && IsDirection(*action)) repeat_.Press(ScreenKeyOf(*action));
+        else if (action) repeat_.Stop();
+        return action;
     }
     if (e.type == SDL_CONTROLLERAXISMOTION) {
-        const int before = mapper_.StickKey(e.caxis.axis);
-        const int vk = mapper_.AxisMotion(e.caxis.axis, e.caxis.value);
-        if (vk != 0) repeat_.Press(vk);
-        else if (before != 0 && mapper_.StickKey(e.caxis.axis) == 0) repeat_.Release(before);  // back in the centre
-        return vk;
+        const std::optional<GameAction> before = ActionOfInput(bindings, mapper_.StickInput(e.caxis.axis));
+        const std::optional<GameAction> action = ActionOfInput(bindings, mapper_.AxisMotion(e.caxis.axis, e.caxis.value));
+        if (action && IsDirection(*action)) repeat_.Press(ScreenKeyOf(*action));
+        else if (action) repeat_.Stop();
+        else if (before && IsDirection(*before) && mapper_.StickInput(e.caxis.axis).empty())
+            repeat_.Release(ScreenKeyOf(*before));  // back in the centre
+        return action;
     }
-    return 0;
+    return std::nullopt;
 }
 
-int Controllers::KeyUp(const SDL_Event& e) {
-    if (e.type != SDL_CONTROLLERBUTTONUP) return 0;
-    const int vk = GamepadMapper::ButtonKey(e.cbutton.button);
-    repeat_.Release(vk);
-    return vk;
+std::optional<GameAction> Controllers::KeyUp(const SDL_Event& e, const KeyBindings& bindings) {
+    if (e.type != SDL_CONTROLLERBUTTONUP) return std::nullopt;
+    const std::optional<GameAction> action = ActionOfInput(bindings, GamepadMapper::ButtonInput(e.cbutton.button));
+    if (action && IsDirection(*action)) repeat_.Release(ScreenKeyOf(*action));
+    return action;
 }
 
-std::vector<int> Controllers::HeldKeys() const {
-    std::vector<int> held;
+std::vector<GameAction> Controllers::Held(const KeyBindings& bindings) const {
+    std::vector<GameAction> held;
     for (auto& [id, c] : open_)
         for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
             if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)))
-                if (int vk = GamepadMapper::ButtonKey(b)) held.push_back(vk);
+                if (auto action = ActionOfInput(bindings, GamepadMapper::ButtonInput(b))) held.push_back(*action);
     return held;
 }
 
-int LoneAltDetector::Feed(const SDL_Event& e) {
+bool LoneAltDetector::Feed(const SDL_Event& e) {
     const auto isAlt = [](SDL_Keycode k) { return k == SDLK_LALT || k == SDLK_RALT; };
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -142,7 +190,7 @@ int LoneAltDetector::Feed(const SDL_Event& e) {
             } else {
                 armed_ = false;
             }
-            return 0;
+            return false;
         case SDL_KEYUP:
             if (isAlt(e.key.keysym.sym) && armed_) {
                 armed_ = false;
@@ -154,22 +202,22 @@ int LoneAltDetector::Feed(const SDL_Event& e) {
                 SDL_Event next[16];
                 const int n = SDL_PeepEvents(next, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
                 for (int i = 0; i < n; ++i)
-                    if (next[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST) return 0;
-                return keys::kMenu;
+                    if (next[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST) return false;
+                return true;
             }
             armed_ = false;
-            return 0;
+            return false;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEWHEEL:
         case SDL_CONTROLLERBUTTONDOWN:
             armed_ = false;
-            return 0;
+            return false;
         case SDL_WINDOWEVENT:
             // Alt+Tab or Alt+F4 taken by the window manager: the other key never came here.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_CLOSE) armed_ = false;
-            return 0;
+            return false;
         default:
-            return 0;
+            return false;
     }
 }
 
@@ -178,25 +226,54 @@ Uint32 KeyboardWindowId() {
     return focus ? SDL_GetWindowID(focus) : 0;
 }
 
+std::optional<GameInput> InputReader::ActionInput(GameAction action, Uint32 window, bool down, bool repeat) {
+    using Kind = GameInput::Kind;
+    if (const int vk = ScreenKeyOf(action)) return GameInput{down ? Kind::KeyDown : Kind::KeyUp, window, vk, repeat};
+    // A command is given as its key goes down; the full-screen command once per press, so
+    // a held key does not flicker between the two.
+    if (!down) return std::nullopt;
+    switch (action) {
+        case GameAction::FullScreen:
+            if (repeat) return std::nullopt;
+            return GameInput{Kind::FullScreen, window};
+        case GameAction::HowToPlay: return GameInput{Kind::Command, window, 0, repeat, false, 0, 0, ui::Command::HowToPlay};
+        case GameAction::About: return GameInput{Kind::Command, window, 0, repeat, false, 0, 0, ui::Command::About};
+        case GameAction::MenuBar: return GameInput{Kind::Command, window, 0, repeat, false, 0, 0, ui::Command::MenuBar};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<GameInput> InputReader::KeyInput(const std::vector<std::string>& names, SDL_Keycode key, Uint32 window,
+                                               bool down, bool repeat) const {
+    for (const std::string& name : names)
+        if (const std::optional<GameAction> action = bindings_.ActionOf(name))
+            return ActionInput(*action, window, down, repeat);
+    // A key without a binding is itself, for the menu bar's and the buttons' access letters
+    // and Tab; a game key's code it never is, or a key taken away would still act.
+    const int vk = VirtualKeyFor(key);
+    if (vk == 0 || IsScreenKey(vk)) return std::nullopt;
+    return GameInput{down ? GameInput::Kind::KeyDown : GameInput::Kind::KeyUp, window, vk, repeat};
+}
+
 std::vector<GameInput> InputReader::Read(const SDL_Event& e) {
     using Kind = GameInput::Kind;
     std::vector<GameInput> in;
-    if (const int menuKey = loneAlt_.Feed(e)) in.push_back({Kind::KeyDown, e.key.windowID, menuKey});
+    auto add = [&](std::optional<GameInput> input) {
+        if (input) in.push_back(*input);
+    };
+    if (loneAlt_.Feed(e))
+        if (const std::optional<GameAction> action = bindings_.ActionOf("LoneAlt"))
+            add(ActionInput(*action, e.key.windowID, true, false));
     switch (e.type) {
         case SDL_KEYDOWN:
-            // F11 and Alt+Enter toggle full screen, once per press: a held key does not
-            // flicker between the two. Such a press never reaches a screen or a box.
-            if (IsFullScreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
-                if (!e.key.repeat) in.push_back({Kind::FullScreen, e.key.windowID});
-                break;
-            }
             // Auto-repeat passes, marked as such: holding an arrow walks on, while a held
             // Space does not buy again in a shop nor answer a box.
-            if (const int vk = VirtualKeyFor(e.key.keysym.sym))
-                in.push_back({Kind::KeyDown, e.key.windowID, vk, e.key.repeat != 0});
+            add(KeyInput(KeyInputNames(e.key.keysym.sym, e.key.keysym.mod), e.key.keysym.sym, e.key.windowID, true,
+                         e.key.repeat != 0));
             break;
         case SDL_KEYUP:
-            if (const int vk = VirtualKeyFor(e.key.keysym.sym)) in.push_back({Kind::KeyUp, e.key.windowID, vk});
+            add(KeyInput(KeyInputNames(e.key.keysym.sym, e.key.keysym.mod), e.key.keysym.sym, e.key.windowID, false,
+                         false));
             break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
@@ -204,10 +281,12 @@ std::vector<GameInput> InputReader::Read(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERAXISMOTION:
-            if (const int vk = controllers_.KeyDown(e)) in.push_back({Kind::KeyDown, KeyboardWindowId(), vk});
+            if (const std::optional<GameAction> action = controllers_.KeyDown(e, bindings_))
+                add(ActionInput(*action, KeyboardWindowId(), true, false));
             break;
         case SDL_CONTROLLERBUTTONUP:
-            if (const int vk = controllers_.KeyUp(e)) in.push_back({Kind::KeyUp, KeyboardWindowId(), vk});
+            if (const std::optional<GameAction> action = controllers_.KeyUp(e, bindings_))
+                add(ActionInput(*action, KeyboardWindowId(), false, false));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -229,13 +308,19 @@ std::vector<GameInput> InputReader::Read(const SDL_Event& e) {
     return in;
 }
 
-std::vector<int> HeldKeyboardKeys() {
+std::vector<int> InputReader::HeldKeys() const {
     std::vector<int> held;
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    for (int sc = 0; sc < count; ++sc)
-        if (state[sc])
-            if (int vk = VirtualKeyFor(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc)))) held.push_back(vk);
+    for (int sc = 0; sc < count; ++sc) {
+        if (!state[sc]) continue;
+        const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc));
+        if (std::optional<GameInput> in = KeyInput(KeyInputNames(key, KMOD_NONE), key, 0, true, false);
+            in && in->kind == GameInput::Kind::KeyDown)
+            held.push_back(in->vk);
+    }
+    for (GameAction action : controllers_.Held(bindings_))
+        if (const int vk = ScreenKeyOf(action)) held.push_back(vk);
     return held;
 }
 

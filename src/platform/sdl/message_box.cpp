@@ -71,11 +71,8 @@ bool SdlDialogs::QuitPending() const {
     SDL_Event e[64];
     if (SDL_PeepEvents(e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
     const int n = SDL_PeepEvents(e, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
-    for (int i = 0; i < n; ++i) {
-        if (e[i].window.event != SDL_WINDOWEVENT_CLOSE) continue;
-        const WindowManager::Window* w = windows_.ById(e[i].window.windowID);
-        if (w && w->isMain) return true;
-    }
+    for (int i = 0; i < n; ++i)
+        if (windows_.IsQuitRequest(e[i])) return true;
     return false;
 }
 
@@ -106,10 +103,8 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     }
 
     // A direction held when the box comes up walks no further after it: a fresh push does.
-    controllers_.StopRepeat();
-    std::vector<int> held = HeldKeyboardKeys();
-    for (int vk : controllers_.HeldKeys()) held.push_back(vk);
-    ui::BoxKeys keys(request.buttons, held);
+    input_.StopRepeat();
+    ui::BoxKeys keys(request.buttons, input_.HeldKeys());
     int answer = 0;
     int pressed = 0;  // the button the mouse went down on
     bool quit = false;
@@ -167,6 +162,11 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
     // Only the box's own inputs count: every event is read as the main loop reads it.
     auto take = [&](const SDL_Event& e, const GameInput& in) {
         using Kind = GameInput::Kind;
+        if (windows_.TakeWindowInput(in)) {
+            // Full screen comes and goes here too, and never answers the box.
+            if (in.kind == Kind::FullScreen && windows_.Main()) repaint(*windows_.Main());
+            return;
+        }
         switch (in.kind) {
             case Kind::KeyDown:
                 answer = keys.KeyDown(in.vk, in.repeat);
@@ -174,12 +174,8 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
             case Kind::KeyUp:
                 keys.KeyUp(in.vk);
                 break;
-            case Kind::FullScreen:
-                // Full screen comes and goes here too, and never answers the box.
-                if (windows_.Main()) {
-                    windows_.ToggleFullScreen();
-                    repaint(*windows_.Main());
-                }
+            case Kind::Command:
+                // The menu bar and the side windows wait until the box is answered.
                 break;
             case Kind::MouseDown:
                 if (in.left && in.window == targetId) pressed = buttonAt(in.x, in.y);
@@ -203,10 +199,9 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
                 }
                 break;
             }
+            case Kind::FullScreen:
             case Kind::Moved:
-                // A main window dragged while the box waits is still remembered as placed.
-                if (const WindowManager::Window* w = windows_.ById(in.window); w && w->isMain) windows_.MainMoved();
-                break;
+                break;  // the windows' own (above)
             case Kind::Repaint:
                 if (WindowManager::Window* w = windows_.ById(in.window)) repaint(*w);
                 else if (in.window == targetId) repaint(*target);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's modal message box, drawn by us over the window of the screen that asks
-// (Dialogs::Ask). It waits in an event loop of its own; timers wait with it.
+// (Dialogs::Ask). It waits for its answer reading events through the one input reader;
+// timers wait with it.
 
 #include <SDL.h>
 
@@ -36,9 +37,10 @@ void DrawBox(ScreenRenderer& painter, const BoxLayout& layout, const ui::BoxRequ
 class SdlDialogs : public ui::Dialogs {
 public:
     // Events are read through the main loop's input reader: a key, a button, a click or a
-    // close request means in a box what it means anywhere.
-    SdlDialogs(WindowManager& windows, Controllers& controllers, InputReader& input)
-        : windows_(windows), controllers_(controllers), input_(input) {}
+    // close request means in a box what it means anywhere (the confirm key presses the
+    // focused button, the cancel key answers as the close button, the arrows and Tab move
+    // the focus); commands wait for the box to go.
+    SdlDialogs(WindowManager& windows, InputReader& input) : windows_(windows), input_(input) {}
     // Shows the box over its owner's window and waits for the answer. Only the box's own
     // window answers it: another window's close request waits until after the box; the main
     // window's close request (or a quit event) answers it as its close button would and goes
@@ -69,7 +71,6 @@ private:
     bool QuitPending() const;
 
     WindowManager& windows_;
-    Controllers& controllers_;
     InputReader& input_;
 };
 

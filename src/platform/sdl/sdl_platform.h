@@ -2,13 +2,15 @@
 // The SDL platform: the only code that knows SDL. It opens OS windows for the screens
 // that are up (one main window shared by the full screens, a window of its own for each
 // side screen), draws each from its widget tree, turns keyboard and gamepad events into
-// virtual key codes, plays sound, and draws the game's modal message boxes.
+// the game's keys and commands through the player's key bindings, plays sound, and draws
+// the game's modal message boxes.
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "core/key_bindings.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
 #include "ui/sound.h"
@@ -57,6 +59,10 @@ public:
     // The player's language for the texts the platform draws itself (the message box's
     // Cancel button).
     void SetTranslator(const ui::Translator& translator);
+
+    // The player's key bindings: every key and gamepad button is read through them from
+    // the next event on (the defaults until set).
+    void SetKeyBindings(const KeyBindings& bindings);
 
     // Loads every picture from dir; throws StartupError naming a missing or broken file.
     ui::Pictures LoadPictures(const std::filesystem::path& dir);

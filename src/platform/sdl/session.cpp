@@ -115,7 +115,7 @@ struct SdlSession::Impl {
           fonts(fontLookup.get()),
           controllers(clock),
           windows(fonts, geometry),
-          dialogs(windows, controllers, input) {
+          dialogs(windows, input) {
         windows.SetFullScreen(options.fullScreen);
         dialogs.AnswerOnceShown(options.quitAfterFirstFrame);
         if (options.mute) {
@@ -132,9 +132,6 @@ struct SdlSession::Impl {
     // Every event goes through the one input reader; its inputs go to the app.
     void HandleEvent(ui::App& app, const SDL_Event& e);
     void HandleInput(ui::App& app, const GameInput& in);
-    // Whether an event asks the program to end: a quit event (a signal) or a close request
-    // of the main window.
-    bool IsQuitRequest(const SDL_Event& e) const;
     // Answers a quit request through the app's close handler.
     // onSignal: the request came from SIGTERM, SIGINT or SIGHUP, not from a window.
     void Quit(ui::App& app, bool onSignal);
@@ -183,6 +180,8 @@ void SdlSession::SetTranslator(const ui::Translator& translator) {
                                translator.Text(kNoCaption));
 }
 
+void SdlSession::SetKeyBindings(const KeyBindings& bindings) { impl_->input.SetBindings(bindings); }
+
 ui::Pictures SdlSession::LoadPictures(const std::filesystem::path& dir) {
     ui::Pictures pictures = LoadPictureFiles(dir);
     impl_->windows.SetIcon(pictures.windowIcon);
@@ -226,14 +225,16 @@ void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
 
 void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
     using Kind = GameInput::Kind;
+    if (windows.TakeWindowInput(in)) return;
     switch (in.kind) {
         case Kind::KeyDown:
             Key(app, in.window, in.vk, in.repeat);
             break;
         case Kind::KeyUp:
             break;
-        case Kind::FullScreen:
-            windows.ToggleFullScreen();
+        case Kind::Command:
+            // Commands belong to the main window: a side window's own keys are its buttons'.
+            if (WindowManager::Window* w = windows.ById(in.window); !w || w->isMain) app.RunCommand(in.command, in.repeat);
             break;
         case Kind::MouseDown:
         case Kind::MouseUp:
@@ -253,20 +254,13 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
         case Kind::Repaint:
             if (WindowManager::Window* w = windows.ById(in.window)) w->dirty = true;
             break;
+        case Kind::FullScreen:
         case Kind::Moved:
-            if (WindowManager::Window* w = windows.ById(in.window); w && w->isMain) windows.MainMoved();
-            break;
+            break;  // the windows' own (above)
         case Kind::Quit:
             Quit(app, true);
             break;
     }
-}
-
-bool SdlSession::Impl::IsQuitRequest(const SDL_Event& e) const {
-    if (e.type == SDL_QUIT) return true;
-    if (e.type != SDL_WINDOWEVENT || e.window.event != SDL_WINDOWEVENT_CLOSE) return false;
-    const WindowManager::Window* w = windows.ById(e.window.windowID);
-    return w && w->isMain;
 }
 
 void SdlSession::Impl::Quit(ui::App& app, bool onSignal) {
@@ -319,7 +313,7 @@ int SdlSession::Run(ui::App& app) {
     } watch{&m};
     auto watcher = [](void* data, SDL_Event* e) -> int {
         auto* w = static_cast<Watch*>(data);
-        if (w->impl->IsQuitRequest(*e)) ++w->seen;
+        if (w->impl->windows.IsQuitRequest(*e)) ++w->seen;
         if (e->type == SDL_QUIT) ++w->signals;
         return 0;
     };
@@ -371,7 +365,7 @@ int SdlSession::Run(ui::App& app) {
             while (more && app.Running()) {
                 answerQuitRequests();
                 if (!app.Running()) break;
-                if (m.IsQuitRequest(e) && answeredEarly > 0) {
+                if (m.windows.IsQuitRequest(e) && answeredEarly > 0) {
                     --answeredEarly;
                 } else {
                     m.HandleEvent(app, e);

@@ -505,4 +505,24 @@ void WindowManager::Redraw(ui::App& app, bool force) {
     }
 }
 
+bool WindowManager::TakeWindowInput(const GameInput& in) {
+    if (in.kind == GameInput::Kind::FullScreen) {
+        ToggleFullScreen();
+        return true;
+    }
+    if (in.kind == GameInput::Kind::Moved) {
+        // A main window dragged, also while a box waits, is remembered as placed.
+        if (const Window* w = ById(in.window); w && w->isMain) MainMoved();
+        return true;
+    }
+    return false;
+}
+
+bool WindowManager::IsQuitRequest(const SDL_Event& e) const {
+    if (e.type == SDL_QUIT) return true;
+    if (e.type != SDL_WINDOWEVENT || e.window.event != SDL_WINDOWEVENT_CLOSE) return false;
+    const Window* w = ById(e.window.windowID);
+    return w && w->isMain;
+}
+
 }  // namespace veldane::platform

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/input.h"
 #include "platform/sdl/screen_renderer.h"
 #include "ui/app.h"
 #include "ui/image.h"
@@ -166,6 +167,13 @@ public:
     // (none when there is nothing to check), and the check itself, done when due.
     std::optional<int64_t> MsUntilPlaceCheck() const;
     void CheckPlace();
+
+    // Whether an event asks the program to end: a quit event (a signal) or a close request
+    // of the main window.
+    bool IsQuitRequest(const SDL_Event& e) const;
+    // The inputs that mean the same whoever has the keyboard, the main loop or a message
+    // box: the full-screen command and the main window moved. False for any other input.
+    bool TakeWindowInput(const GameInput& in);
 
     // A window not bound to any screen (a message box with nothing to sit on).
     std::unique_ptr<Window> CreateLoose(const std::string& caption, int width, int height);
