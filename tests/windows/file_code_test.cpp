@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/utf8_path.h"
@@ -54,15 +55,34 @@ TEST_F(WindowsFiles, ReplacesAFileWholeAndByteForByte) {
     EXPECT_EQ(entries, 1);
 }
 
-TEST_F(WindowsFiles, AFailedWriteLeavesTheOldFile) {
+TEST_F(WindowsFiles, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const fs::path file = root_ / L"save.json";
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(file, "kept", error)) << error;
-    // A folder where the temporary file would go: the write fails and says where.
-    fs::create_directory(fs::path(file) += L".tmp");
+    // A file held open by someone who shares it for reading only cannot be replaced: the
+    // write fails, says where, and cleans up.
+    const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_FALSE(WriteFileAtomically(file, "lost", error));
     EXPECT_NE(error.find("save.json"), std::string::npos) << error;
+    CloseHandle(held);
     EXPECT_EQ(Read(file), "kept");
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(root_)) entries += entry.exists();
+    EXPECT_EQ(entries, 1);
+}
+
+// The temporary file has a name of its own each time: a file already at any fixed name
+// beside the save (an older version's save.json.tmp, say) is neither used nor changed.
+TEST_F(WindowsFiles, AFileAtTheOldTemporaryNameIsLeftAlone) {
+    const fs::path file = root_ / L"save.json";
+    const fs::path old = fs::path(file) += L".tmp";
+    { std::ofstream(old, std::ios::binary) << "someone else's"; }
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(file, "new", error)) << error;
+    EXPECT_EQ(Read(file), "new");
+    EXPECT_EQ(Read(old), "someone else's");
 }
 
 TEST_F(WindowsFiles, ReadsMissingFilesAndFoldersApart) {
@@ -92,10 +112,12 @@ TEST_F(WindowsFiles, ASecondCopyFindsTheSaveFolderInUse) {
 TEST_F(WindowsFiles, ASpoiltSaveIsSetAsideNeverDeleted) {
     FileSaveStore store(root_);
     std::string error;
-    ASSERT_TRUE(store.Write("spoilt 1", error)) << error;
+    store.Write("spoilt 1");
+    ASSERT_TRUE(store.WaitForWrites(error)) << error;
     const std::optional<std::string> first = store.SetAside("unreadable-save", error);
     ASSERT_TRUE(first) << error;
-    ASSERT_TRUE(store.Write("spoilt 2", error)) << error;
+    store.Write("spoilt 2");
+    ASSERT_TRUE(store.WaitForWrites(error)) << error;
     const std::optional<std::string> second = store.SetAside("unreadable-save", error);
     ASSERT_TRUE(second) << error;
     EXPECT_NE(*first, *second);
@@ -113,7 +135,8 @@ TEST_F(WindowsFiles, FoldersNamedInJapaneseWork) {
     FileSaveStore store(folder);
     ASSERT_EQ(store.Claim().kind, SaveStore::ClaimKind::Ours);
     std::string error;
-    ASSERT_TRUE(store.Write(kAwkward, error)) << error;
+    store.Write(kAwkward);
+    ASSERT_TRUE(store.WaitForWrites(error)) << error;
     EXPECT_EQ(store.Read().text, kAwkward);
     EXPECT_NE(store.SavePath().find("ゲーム\\セーブ\\save.json"), std::string::npos) << store.SavePath();
     EXPECT_TRUE(fs::is_regular_file(folder / L"save.json"));

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 
 #include "core/utf8_path.h"
@@ -50,6 +51,10 @@ public:
     Handle& operator=(const Handle&) = delete;
     bool Ok() const { return h_ != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return h_; }
+    void Reset(HANDLE h) {
+        Close();
+        h_ = h;
+    }
     bool Close() {
         if (!Ok()) return true;
         const bool ok = CloseHandle(h_) != 0;
@@ -112,8 +117,17 @@ FileRead ReadSmallFile(const fs::path& path, size_t maxBytes) {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view text, std::string& error) {
-    const fs::path temp = fs::path(path) += L".tmp";
-    Handle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // A temporary file of this write's own, beside the file: a new name (CREATE_NEW never
+    // opens what is there already, a link included), so two writers never share one.
+    static std::atomic<unsigned> serial{0};
+    fs::path temp;
+    Handle file(INVALID_HANDLE_VALUE);
+    for (int attempt = 0; attempt < 100 && !file.Ok(); ++attempt) {
+        temp = fs::path(path) += TextPath("." + std::to_string(GetCurrentProcessId()) + "-" +
+                                          std::to_string(serial++) + "-" + std::to_string(GetTickCount64()));
+        file.Reset(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.Ok() && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
     if (!file.Ok()) {
         error = Why(temp, GetLastError());
         return false;

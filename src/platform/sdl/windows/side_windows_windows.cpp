@@ -44,6 +44,15 @@ bool PlaceWithoutWindowManager(SDL_Window*, const SDL_Rect&) { return false; }
 
 bool AskFrame(SDL_Window*, int&, int&, int&, int&) { return false; }
 
+// Windows moves a window when asked: SDL's idea of its place is the place.
+SDL_Point PlaceNow(SDL_Window* window) {
+    SDL_Point at{};
+    SDL_GetWindowPosition(window, &at.x, &at.y);
+    return at;
+}
+
+bool MoveInsideTo(SDL_Window*, SDL_Point) { return false; }
+
 void GiveKeyboard(SDL_Window* window) {
     if (window) SDL_RaiseWindow(window);
 }
