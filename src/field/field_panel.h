@@ -1,7 +1,7 @@
 #pragma once
 // The field as the other screens see it: its side panel (the hero's HP, MP, gil, weapon
 // and armour as the panel shows them), its status line, and the notice that the hero or
-// the view moved. The battle, the shops, the warp door, the save keeper and the status
+// the view moved, the whole game shown anew. The battle, the shops, the warp door, the save keeper and the status
 // screen's field use write through here at the moments the game updates the field, and
 // read the equipment names back from it; only the field screen knows the labels behind it.
 
@@ -30,6 +30,12 @@ public:
     virtual void ShowMessage(const std::string& text, int ms) = 0;
     // The hero or the view's origin moved (CentreView): the view is drawn again.
     virtual void ViewMoved() = 0;
+    // The status line empty, its countdown stopped.
+    virtual void ClearMessage() = 0;
+    // A new game's greeting on the status line.
+    virtual void GreetNewGame() = 0;
+    // The game as it stands (after a save was restored): the side panel's values and the view.
+    virtual void ShowGame() = 0;
 };
 
 }  // namespace veldane

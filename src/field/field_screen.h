@@ -31,11 +31,11 @@ public:
     void ShowMessage(const std::string& text, int ms) override;
     void ViewMoved() override { DrawView(); }
     // The status line empty, its countdown stopped.
-    void ClearMessage();
+    void ClearMessage() override;
     // A new game's greeting on the status line.
-    void GreetNewGame();
+    void GreetNewGame() override;
     // The game as it stands: the side panel's values and the view.
-    void ShowGame();
+    void ShowGame() override;
     // Panel names of the current weapon and armour (an unknown power leaves the label).
     void ShowWeaponName();
     void ShowArmorName();

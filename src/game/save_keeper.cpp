@@ -6,7 +6,7 @@
 #include "core/sounds.h"
 #include "core/texts.h"
 #include "core/world.h"
-#include "field/field_screen.h"
+#include "field/field_panel.h"
 #include "field/field_values.h"
 #include "game/game.h"
 #include "ui/app.h"
@@ -36,7 +36,7 @@ void SaveKeeper::Tell(const std::string& text) { game_.App().MsgBox(text, game_.
 
 void SaveKeeper::Begin() {
     GameState& s = game_.State();
-    FieldScreen* field = game_.Field();
+    FieldPanel* field = game_.Panel();
     if (!field) return;
     shipped_ = s.MapLines;
     adventure_ = NewAdventureId();
@@ -121,7 +121,7 @@ void SaveKeeper::Begin() {
 }
 
 bool SaveKeeper::FieldActive() const {
-    FieldScreen* field = game_.Field();
+    const ui::Screen* field = game_.FieldWindow();
     return field && game_.App().MainScreen() == field;
 }
 
