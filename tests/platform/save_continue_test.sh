@@ -111,16 +111,7 @@ field "continued with no room on the disk"
 press Down
 press alt+F4
 answer_box "the save that failed at the close" save_continue_lost_box.png
-i=0
-while kill -0 "$game_pid" 2>/dev/null; do
-    i=$((i + 1))
-    [ $i -lt 150 ] || fail "the game did not end after the box of the failed save"
-    sleep 0.1
-done
-wait "$game_pid"
-code=$?
-game_pid=
-[ $code -eq 1 ] || fail "the game ended with status $code, not 1, after its last save failed"
+game_ends "the box of its failed last save" 1
 [ "$(saved_row)" = 8 ] || fail "the failed save changed the save: row $(saved_row), not 8"
 ls "$data/veldane"/save.json.* >/dev/null 2>&1 && fail "a temporary file was left behind"
 
@@ -133,15 +124,6 @@ field "continued with no room on the disk, again"
 press Down
 sleep 1
 kill -TERM "$game_pid"
-i=0
-while kill -0 "$game_pid" 2>/dev/null; do
-    i=$((i + 1))
-    [ $i -lt 150 ] || fail "the game did not end after kill -TERM with its last save failing"
-    sleep 0.1
-done
-wait "$game_pid"
-code=$?
-game_pid=
-[ $code -eq 1 ] || fail "after kill -TERM the game ended with status $code, not 1, its last save failing"
+game_ends "kill -TERM with its last save failing" 1
 [ "$(saved_row)" = 8 ] || fail "the failed save changed the save: row $(saved_row), not 8"
 echo "PASS"

@@ -118,7 +118,7 @@ press() {
     done
 }
 # Waits (up to fifteen seconds) until the game ($game_pid) has ended, and fails unless it
-# ended with status 0; $1 says after what.
+# ended with status $2 (0 when not given); $1 says after what.
 game_ends() {
     i=0
     while kill -0 "$game_pid" 2>/dev/null; do
@@ -129,7 +129,7 @@ game_ends() {
     wait "$game_pid"
     code=$?
     game_pid=
-    [ $code -eq 0 ] || fail "the game ended with status $code after $1"
+    [ $code -eq "${2:-0}" ] || fail "the game ended with status $code, not ${2:-0}, after $1"
 }
 # Ends whatever the test started: the game, the window manager and the X server.
 stop_desktop() {
