@@ -111,6 +111,8 @@ press b
 window_named "ステータス" >/dev/null || fail "B did not reach the field with the how-to open"
 press v
 window_named "Role Playing Game" >/dev/null || fail "V did not bring the field back"
+# The main window changed its size twice meanwhile: the how-to window still lies above it.
+why=$(well_placed "$side" "$main") || fail "the how-to window after the main window's size changed: $why"
 import -window root "$out/x11_windows_$wm.howto.png" 2>/dev/null
 # Closed by one click on its OK button, though the window does not have the focus.
 click_in "$side" $(((1680 + 735 / 2) * scale / 15)) $(((2760 + 375 / 2) * scale / 15))
@@ -151,6 +153,7 @@ import -window root "$out/x11_windows_$wm.fullscreen.png" 2>/dev/null
 focused "$main" || fail "the full-screen main window lost the keyboard to the how-to window"
 press F11
 sized "$main" "$size" || fail "F11 again did not put the main window back at $size"
+why=$(well_placed "$side" "$main") || fail "the how-to window after full screen: $why"
 click_in "$side" $(((1680 + 735 / 2) * scale / 15)) $(((2760 + 375 / 2) * scale / 15))
 window_gone "遊び方" || fail "the how-to window did not close after full screen"
 

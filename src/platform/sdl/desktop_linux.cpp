@@ -43,6 +43,12 @@ void PrepareDesktop() {
     // answer gets the game's message, not the Wayland library's.
     if (!std::getenv("SDL_VIDEODRIVER") && !EnvironmentValue("WAYLAND_DISPLAY") && EnvironmentValue("DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // No pointer capture while a mouse button is down: SDL 2.26 would grab the pointer for
+    // the window that has the keyboard, not the one pressed, so the release of a click on a
+    // side window that does not have the keyboard (the how-to window) could go to the main
+    // window and the click be lost. The X server itself keeps the pointer with the pressed
+    // window until the release.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     // The X error handler goes in before SDL's: SDL puts back the handler it found when it
     // shuts down, so this one stays in force to the very end, when a late error about the
     // just-destroyed main window would otherwise end the program with status 1.

@@ -249,7 +249,7 @@ void WindowManager::Apply(Window& w, ui::Screen& screen) {
         w.width = screen.Width();
         w.height = screen.Height();
         if (wait) w.resizeLater = true;
-        else SDL_SetWindowSize(w.window, std::max(1, geometry_.Pixels(w.width)), std::max(1, geometry_.Pixels(w.height)));
+        else SetSize(w, std::max(1, geometry_.Pixels(w.width)), std::max(1, geometry_.Pixels(w.height)));
         w.dirty = true;
     }
     if (w.left != screen.Left() || w.top != screen.Top()) {
@@ -262,6 +262,12 @@ void WindowManager::Apply(Window& w, ui::Screen& screen) {
         w.screen = &screen;
         w.dirty = true;
     }
+}
+
+void WindowManager::SetSize(Window& w, int width, int height) {
+    // With no window manager SDL would also raise the window over the side windows, which
+    // nothing would put back above it.
+    if (!SizeWithoutWindowManager(w.window, width, height)) SDL_SetWindowSize(w.window, width, height);
 }
 
 void WindowManager::Place(Window& w) {
@@ -300,7 +306,7 @@ void WindowManager::SetFullScreen(bool on) {
         // at rest out of full screen, unless the screen chose another one meanwhile; set
         // always too, as SDL's own memory of it is not to be trusted after quick changes.
         const int width = std::max(1, geometry_.Pixels(w.width)), height = std::max(1, geometry_.Pixels(w.height));
-        SDL_SetWindowSize(w.window, width, height);
+        SetSize(w, width, height);
         if (w.moveLater) {
             Place(w);
         } else if (windowedPlace_) {

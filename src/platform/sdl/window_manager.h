@@ -187,6 +187,8 @@ private:
     SDL_Rect FrameOf(SDL_Window* window);
     // Where side windows may go: the desktop, the main window, the side windows open.
     SideWindowRoom Room();
+    // Gives a window the inside size of width x height pixels.
+    void SetSize(Window& w, int width, int height);
     // Moves a window to the place of its screen (w.left, w.top).
     void Place(Window& w);
     // Keeps the main window's place and its frame's, to come back to from full screen.

@@ -85,6 +85,15 @@ bool PlaceWithoutWindowManager(SDL_Window* window, const SDL_Rect& place) {
     return true;
 }
 
+bool SizeWithoutWindowManager(SDL_Window* window, int width, int height) {
+    const X11Window x = X11Of(window);
+    if (!x.display || WindowManagerRuns(window)) return false;
+    XResizeWindow(x.display, x.window, static_cast<unsigned>(std::max(1, width)),
+                  static_cast<unsigned>(std::max(1, height)));
+    XFlush(x.display);
+    return true;
+}
+
 bool AskFrame(SDL_Window* window, int& top, int& left, int& bottom, int& right) {
     const X11Window x = X11Of(window);
     if (!x.display || !WindowManagerRuns(window)) return false;

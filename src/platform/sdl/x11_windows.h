@@ -29,6 +29,14 @@ bool WindowManagerRuns(SDL_Window* any);
 // the display here (and put back when it leaves full screen).
 bool PlaceWithoutWindowManager(SDL_Window* window, const SDL_Rect& place);
 
+// Sizes a window on the X server itself when no window manager runs, and says whether it
+// did (false under other drivers, or with a window manager). SDL 2.26 raises a window the
+// player cannot resize above every other one whenever it sizes it (for window managers
+// that would otherwise ignore the new size); with no window manager nothing puts the side
+// windows back above the main window after that, so the main window is sized here instead.
+// SDL learns the new size from the server's notice, as when the player resizes a window.
+bool SizeWithoutWindowManager(SDL_Window* window, int width, int height);
+
 // Asks the window manager which frame it will put around a window not yet shown (EWMH's
 // _NET_REQUEST_FRAME_EXTENTS) and waits up to 200 ms for the answer. False under other
 // drivers, with no window manager, or when it does not answer.

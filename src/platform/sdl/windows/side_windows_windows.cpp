@@ -42,6 +42,8 @@ bool WindowManagerRuns(SDL_Window* any) { return WindowOf(any) != nullptr; }
 
 bool PlaceWithoutWindowManager(SDL_Window*, const SDL_Rect&) { return false; }
 
+bool SizeWithoutWindowManager(SDL_Window*, int, int) { return false; }
+
 bool AskFrame(SDL_Window*, int&, int&, int&, int&) { return false; }
 
 // Windows moves a window when asked: SDL's idea of its place is the place.
