@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         // The language: --lang, else the player's last choice, else Japanese. A seeded run
         // is reproducible: it neither reads nor writes the settings, as with the save.
         std::optional<platform::SettingsFile> settings;
-        platform::SettingsFile::Loaded remembered;
+        SettingsStore::Loaded remembered;
         if (!opt.seed) {
             if (std::optional<std::filesystem::path> folder = platform::DefaultSettingsFolder()) {
                 settings.emplace(*folder);

@@ -11,7 +11,7 @@ using nlohmann::ordered_json;
 
 namespace {
 constexpr const char* kFormat = "veldane-settings";
-constexpr int kVersion = 2;  // 2: the key bindings
+constexpr int kVersion = 3;  // 2: the key bindings; 3: sound and window
 
 // The "keys" member as bindings, or a reason why it is spoilt. Actions the file does not
 // list keep those of their default inputs that no listed action took.
@@ -82,6 +82,32 @@ SettingsReadResult ReadSettings(std::string_view text) {
         }
         r.settings.language = language->get<std::string>();
     }
+    // Numbers within their range and switches that are true or false; a member that is
+    // absent keeps its default.
+    auto readNumber = [&](const char* name, int low, int high, int& out) {
+        const auto member = doc.find(name);
+        if (member == doc.end()) return true;
+        if (!member->is_number_integer() || member->get<long long>() < low || member->get<long long>() > high) {
+            r.error = std::string("the ") + name + " is not a whole number from " + std::to_string(low) + " to " +
+                      std::to_string(high);
+            return false;
+        }
+        out = static_cast<int>(member->get<long long>());
+        return true;
+    };
+    auto readSwitch = [&](const char* name, bool& out) {
+        const auto member = doc.find(name);
+        if (member == doc.end()) return true;
+        if (!member->is_boolean()) {
+            r.error = std::string("\"") + name + "\" is neither true nor false";
+            return false;
+        }
+        out = member->get<bool>();
+        return true;
+    };
+    if (!readNumber("volume", 0, kMaxVolume, r.settings.volume) || !readSwitch("mute", r.settings.mute) ||
+        !readNumber("scale", 0, kMaxScale, r.settings.scale) || !readSwitch("fullscreen", r.settings.fullScreen))
+        return r;
     if (const auto keys = doc.find("keys"); keys != doc.end()) {
         if (std::optional<std::string> spoilt = ReadKeys(*keys, r.settings.keys)) {
             r.error = "the key bindings are spoilt: " + *spoilt;
@@ -100,6 +126,10 @@ std::string SettingsText(const Settings& settings, std::string_view previous) {
     if (!doc.contains("version") || doc["version"].get<long long>() < kVersion) doc["version"] = kVersion;
     if (settings.language.empty()) doc.erase("language");
     else doc["language"] = settings.language;
+    doc["volume"] = settings.volume;
+    doc["mute"] = settings.mute;
+    doc["scale"] = settings.scale;
+    doc["fullscreen"] = settings.fullScreen;
     // Each action's inputs; a later version's actions stay as they were.
     ordered_json keys = doc.contains("keys") ? doc["keys"] : ordered_json::object();
     for (int i = 0; i < kGameActions; ++i) {

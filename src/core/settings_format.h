@@ -1,9 +1,12 @@
 #pragma once
 // The player's settings file: what the game remembers between runs apart from the
-// adventure itself (the language and the key bindings). A small JSON object:
-//   {"format": "veldane-settings", "version": 2, "language": "en",
+// adventure itself (the language, the sound, the window and the key bindings). A small
+// JSON object:
+//   {"format": "veldane-settings", "version": 3, "language": "en",
+//    "volume": 80, "mute": false, "scale": 2, "fullscreen": false,
 //    "keys": {"up": ["Up", "Pad:DPadUp", "Pad:StickUp"], "confirm": ["Space", "Return", "Pad:A"], ...}}
-// Version 1 had no "keys": such a file is read with the default keys. Members this version
+// Version 1 had no "keys": such a file is read with the default keys; versions before 3
+// had no sound or window members: such a file is read with their defaults. Members this version
 // does not know (also an action in "keys" it does not know) are kept when the file is
 // written again, so a later version's settings survive a run of this one.
 
@@ -21,9 +24,16 @@ inline constexpr size_t kSettingsMaxBytes = 64 * 1024;
 // and a two-letter region ("en", "pt_BR").
 bool IsLanguageCode(const std::string& code);
 
+inline constexpr int kMaxVolume = 100;
+inline constexpr int kMaxScale = 8;
+
 struct Settings {
     std::string language;  // empty: none chosen yet
     KeyBindings keys = KeyBindings::Defaults();
+    int volume = kMaxVolume;  // 0 to kMaxVolume
+    bool mute = false;
+    int scale = 0;  // 0: the largest that fits the desktop; else 1 to kMaxScale
+    bool fullScreen = false;
 };
 
 struct SettingsReadResult {
@@ -33,7 +43,8 @@ struct SettingsReadResult {
 };
 
 // Reads the text of a settings file; anything that is not one (empty, not JSON, another
-// program's file, a language that is no language code, spoilt keys) is refused with a
+// program's file, a language that is no language code, a volume or scale out of its range,
+// a sound or full-screen switch that is no true or false, spoilt keys) is refused with a
 // reason. Keys are spoilt when "keys" is no object of lists of input names, or names an
 // unknown input, a key the desktop keeps, one input twice, or leaves an action without
 // any input.

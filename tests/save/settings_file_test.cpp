@@ -38,7 +38,7 @@ TEST(SettingsFormat, ReadsItsOwnFilesAndRefusesEverythingElse) {
              {R"({"format": "veldane-settings", "version": 1, "language": "en"})", true, "en"},
              {R"({"format": "veldane-settings", "version": 1})", true, ""},
              // A later version's file: its other members are not ours to judge.
-             {R"({"format": "veldane-settings", "version": 7, "language": "ja", "volume": 40})", true, "ja"},
+             {R"({"format": "veldane-settings", "version": 7, "language": "ja", "theme": "dark"})", true, "ja"},
              {"", false, ""},
              {"{", false, ""},
              {"[1, 2]", false, ""},
@@ -64,13 +64,13 @@ TEST(SettingsFormat, ReadsItsOwnFilesAndRefusesEverythingElse) {
 }
 
 TEST(SettingsFormat, WritingKeepsWhatALaterVersionAdded) {
-    const std::string later = R"({"format": "veldane-settings", "version": 3, "language": "ja", "volume": 40})";
+    const std::string later = R"({"format": "veldane-settings", "version": 9, "language": "ja", "theme": "dark"})";
     const std::string text = SettingsText(Settings{"en"}, later);
     const SettingsReadResult back = ReadSettings(text);
     ASSERT_TRUE(back.ok) << back.error;
     EXPECT_EQ(back.settings.language, "en");
-    EXPECT_NE(text.find("\"volume\": 40"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"version\": 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"theme\": \"dark\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"version\": 9"), std::string::npos) << text;
     // A fresh file, and one written over something that was never ours.
     for (const std::string& previous : {std::string(), std::string("garbage")}) {
         const SettingsReadResult fresh = ReadSettings(SettingsText(Settings{"en"}, previous));
@@ -130,12 +130,54 @@ TEST(SettingsFormat, KeysAreReadWrittenAndCheckedLikeTheRest) {
     // Written: version 2 at least, every action listed, a later version's actions kept.
     const std::string older = R"({"format": "veldane-settings", "version": 1, "language": "ja"})";
     const std::string text = SettingsText(Settings{"ja", moved}, older);
-    EXPECT_NE(text.find("\"version\": 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"version\": 3"), std::string::npos) << text;
     EXPECT_NE(text.find("\"fullScreen\""), std::string::npos) << text;
-    const std::string later = head + R"({"jump": ["J"]}, "volume": 3})";
+    const std::string later = head + R"({"jump": ["J"]}, "theme": 3})";
     const std::string again = SettingsText(Settings{"en", defaults}, later);
     EXPECT_NE(again.find("\"jump\""), std::string::npos) << again;
-    EXPECT_NE(again.find("\"volume\": 3"), std::string::npos) << again;
+    EXPECT_NE(again.find("\"theme\": 3"), std::string::npos) << again;
+}
+
+TEST(SettingsFormat, SoundAndWindowAreReadWrittenAndChecked) {
+    const std::string head = R"({"format": "veldane-settings", "version": 3)";
+    struct Case {
+        std::string members;
+        bool ok;
+        int volume, scale;
+        bool mute, fullScreen;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", true, 100, 0, false, false},  // an older file: the defaults
+             {R"(, "volume": 0, "mute": true, "scale": 8, "fullscreen": true)", true, 0, 8, true, true},
+             {R"(, "volume": 100, "scale": 1)", true, 100, 1, false, false},
+             {R"(, "volume": 101)", false, 0, 0, false, false},
+             {R"(, "volume": -1)", false, 0, 0, false, false},
+             {R"(, "volume": 50.5)", false, 0, 0, false, false},
+             {R"(, "scale": 9)", false, 0, 0, false, false},
+             {R"(, "scale": "2")", false, 0, 0, false, false},
+             {R"(, "mute": 1)", false, 0, 0, false, false},
+             {R"(, "fullscreen": "yes")", false, 0, 0, false, false},
+         }) {
+        SCOPED_TRACE(c.members);
+        const SettingsReadResult r = ReadSettings(head + c.members + "}");
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        if (!r.ok) continue;
+        EXPECT_EQ(r.settings.volume, c.volume);
+        EXPECT_EQ(r.settings.scale, c.scale);
+        EXPECT_EQ(r.settings.mute, c.mute);
+        EXPECT_EQ(r.settings.fullScreen, c.fullScreen);
+    }
+    Settings chosen;
+    chosen.volume = 35;
+    chosen.mute = true;
+    chosen.scale = 3;
+    chosen.fullScreen = true;
+    const SettingsReadResult back = ReadSettings(SettingsText(chosen));
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_EQ(back.settings.volume, 35);
+    EXPECT_TRUE(back.settings.mute);
+    EXPECT_EQ(back.settings.scale, 3);
+    EXPECT_TRUE(back.settings.fullScreen);
 }
 
 TEST(SettingsFile, RemembersAcrossRunsAndWritesAtomically) {

@@ -9,6 +9,8 @@ namespace fs = std::filesystem;
 
 SettingsFile::SettingsFile(fs::path folder) : folder_(std::move(folder)) {}
 
+std::string SettingsFile::Where() const { return PathText(Path()); }
+
 SettingsFile::Loaded SettingsFile::Load() {
     Loaded loaded;
     const FileRead file = ReadSmallFile(Path(), kSettingsMaxBytes);

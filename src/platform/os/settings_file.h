@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/settings_format.h"
+#include "game/settings_store.h"
 
 namespace veldane::platform {
 
@@ -17,22 +18,19 @@ namespace veldane::platform {
 // beside the saves.
 std::optional<std::filesystem::path> DefaultSettingsFolder();
 
-class SettingsFile {
+class SettingsFile : public SettingsStore {
 public:
     explicit SettingsFile(std::filesystem::path folder);
 
-    struct Loaded {
-        Settings settings;           // the defaults when the file is missing or unusable
-        std::string problem;         // why an existing file could not be used ("" when it could)
-        std::optional<std::string> keptAs;  // where an unusable file was moved
-    };
-    Loaded Load();
+    // The file's settings, the defaults when it is missing or unusable.
+    Loaded Load() override;
 
     // Writes settings, keeping the members of the file as loaded that this version does not
     // know. False with a reason when it could not, or when an unusable file could not be
     // moved aside and must not be written over.
-    bool Save(const Settings& settings, std::string& error);
+    bool Save(const Settings& settings, std::string& error) override;
 
+    std::string Where() const override;
     std::filesystem::path Path() const { return folder_ / "settings.json"; }
 
 private:
