@@ -5,6 +5,7 @@
 #include "field/field_screen.h"
 #include "field/field_values.h"
 #include "game/save_keeper.h"
+#include "game/settings_store.h"
 #include "screens/about_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/howto_screen.h"
@@ -135,6 +136,18 @@ void Game::EndProgram() {
     // The field's unload step stops the sound; stop it here too for the screens
     // that close without the field (the ending).
     StopSound();
+}
+
+bool Game::RememberSettings(const Settings& changed, std::string& error) {
+    settings_ = changed;
+    if (!settingsStore_) return true;  // a run that keeps nothing: held for this run
+    return settingsStore_->Save(settings_, error);
+}
+
+bool Game::ChangeLanguage(const std::string& code, std::string& error) {
+    if (code == translator_.Language()) return true;
+    error = "the language cannot be changed while the game runs";
+    return false;
 }
 
 }  // namespace veldane

@@ -16,6 +16,7 @@
 #include "core/game_state.h"
 #include "core/key_bindings.h"
 #include "core/random.h"
+#include "core/settings_format.h"
 #include "core/texts.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
@@ -38,6 +39,7 @@ struct FieldValues;
 struct BattleValues;
 struct StatusValues;
 class SaveStore;
+class SettingsStore;
 class SaveKeeper;
 struct Cell;
 
@@ -119,6 +121,23 @@ public:
     void SetKeyBindings(KeyBindings keys) { keys_ = std::move(keys); }
     const KeyBindings& Keys() const { return keys_; }
 
+    // The player's settings: those remembered (the defaults when none are), and the store
+    // that keeps changes (none in a seeded run or a replay: nothing is written). Set before
+    // Start.
+    void UseSettings(SettingsStore* store, Settings remembered) {
+        settingsStore_ = store;
+        settings_ = std::move(remembered);
+    }
+    const Settings& RememberedSettings() const { return settings_; }
+    // Remembers changed settings at once. False with the reason when they could not be
+    // written; they hold for this run all the same.
+    bool RememberSettings(const Settings& changed, std::string& error);
+
+    // Every text on every open window changes to the language code ("ja", "en") at once,
+    // each screen keeping its state. False with the reason when that language's texts
+    // cannot be loaded: the game stays in the language it had.
+    bool ChangeLanguage(const std::string& code, std::string& error);
+
     // Opens the field screen, the program's main window; its load step starts the game.
     void Start();
 
@@ -172,6 +191,8 @@ private:
     bool progressLost_ = false;
     std::vector<std::pair<std::string, std::string>> startNotices_;  // title, text
     KeyBindings keys_ = KeyBindings::Defaults();
+    SettingsStore* settingsStore_ = nullptr;
+    Settings settings_;
 };
 
 }  // namespace veldane
