@@ -59,6 +59,8 @@ void App::Close(Screen& s) {
 }
 
 void App::CloseAll() {
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) log->CloseAll();
     while (!screens_.empty()) Close(*screens_.back());
 }
 
@@ -71,6 +73,8 @@ Screen* App::MainScreen() const {
 }
 
 void App::KeyDown(int vk, bool repeat) {
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) log->Key(vk, repeat);
     Screen* s = MainScreen();
     if (!s) return;
     if (s->menuHighlight_) {
@@ -81,10 +85,15 @@ void App::KeyDown(int vk, bool repeat) {
 }
 
 void App::KeyDownOn(Screen& s, int vk, bool repeat) {
-    if (IsOpen(&s)) HandleKey(s, vk, repeat);
+    if (!IsOpen(&s)) return;
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) log->KeyOn(s, vk, repeat);
+    HandleKey(s, vk, repeat);
 }
 
 void App::RunCommand(Command command, bool repeat) {
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) log->RunCommand(command, repeat);
     Screen* s = MainScreen();
     if (!s || s->menu_.empty()) return;
     if (command == Command::MenuBar) {
@@ -130,6 +139,8 @@ void App::MenuModeKey(Screen& s, int vk, bool repeat) {
 }
 
 void App::LeaveMenuMode() {
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) log->LeaveMenuMode();
     for (auto& s : screens_) s->SetMenuHighlight(std::nullopt);
 }
 
@@ -177,6 +188,8 @@ void App::HandleKey(Screen& s, int vk, bool repeat) {
 
 void App::ClickMenu(Screen& s, size_t index) {
     if (!IsOpen(&s) || index >= s.menu_.size()) return;
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) log->ClickMenu(s, index);
     s.SetMenuHighlight(std::nullopt);  // the entry opens: the menu bar lets go of the keyboard
     auto handler = s.menu_[index].onClick;  // a copy: the handler may change the menu
     if (handler) handler();
@@ -184,12 +197,20 @@ void App::ClickMenu(Screen& s, size_t index) {
 
 void App::ClickButton(Screen& s, Button& b) {
     if (!IsOpen(&s)) return;
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) {
+        const std::vector<Button*> buttons = s.Buttons();
+        const auto it = std::find(buttons.begin(), buttons.end(), &b);
+        if (it != buttons.end()) log->ClickButton(s, static_cast<size_t>(it - buttons.begin()));
+    }
     s.SetFocusedButton(&b);
     b.Click();
 }
 
 void App::RequestClose(Screen& s) {
     if (!IsOpen(&s)) return;
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) log->RequestClose(s);
     if (s.kind_ == WindowKind::Side) {
         Close(s);
         return;
@@ -201,8 +222,14 @@ void App::RequestClose(Screen& s) {
 int App::MsgBox(std::string_view text, std::string_view title, BoxButtons buttons, Screen* owner) {
     BoxRequest request{std::string(text), title.empty() ? title_ : std::string(title), buttons,
                        owner ? owner : MainScreen()};
-    int answer = dialogs_.Ask(request);
-    return answer == kOk ? kOk : kCancel;
+    const int answer = dialogs_.Ask(request) == kOk ? kOk : kCancel;
+    if (log_) log_->BoxAnswered(buttons, answer);
+    return answer;
+}
+
+void App::FullScreenChanged(bool on) {
+    InputScope input(*this);
+    if (InputLog* log = input.Log()) log->FullScreen(on);
 }
 
 std::vector<Timer*> App::AllTimers() const {
@@ -218,6 +245,8 @@ void App::RunDueTimers() {
     for (Timer* t : AllTimers())
         if (t->Enabled() && t->deadline_ <= now) due.push_back(t);
     std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->deadline_ < b->deadline_; });
+    InputScope input(*this);
+    if (InputLog* log = input.Log(); log && !due.empty()) log->TimersDue();
     for (Timer* t : due) {
         // An earlier handler may have stopped this timer or closed its screen.
         if ((t->owner_ && !IsOpen(t->owner_)) || !t->Enabled() || t->deadline_ > now) continue;

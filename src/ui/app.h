@@ -36,6 +36,32 @@ public:
     virtual int Ask(const BoxRequest& request) = 0;
 };
 
+// Hears every input the app receives from outside, in order, before it is handled: a
+// recording of the run (game/recorder.h). Only the outermost call is heard: the app's own
+// calls on the way (a command clicking a menu entry, a close request closing every
+// screen) are part of the input that made them. Inputs at a screen that is not open are
+// ignored by the app and not heard.
+class InputLog {
+public:
+    virtual ~InputLog() = default;
+    virtual void Key(int vk, bool repeat) = 0;
+    virtual void KeyOn(const Screen& s, int vk, bool repeat) = 0;
+    virtual void RunCommand(Command command, bool repeat) = 0;
+    virtual void ClickMenu(const Screen& s, size_t index) = 0;
+    // index: the button's place in s.Buttons().
+    virtual void ClickButton(const Screen& s, size_t index) = 0;
+    virtual void LeaveMenuMode() = 0;
+    virtual void RequestClose(const Screen& s) = 0;
+    virtual void CloseAll() = 0;
+    // The platform's own: it changes nothing in the game.
+    virtual void FullScreen(bool on) = 0;
+    // A message box was answered (heard after the answer, at any depth: the box belongs to
+    // the input that asked it).
+    virtual void BoxAnswered(BoxButtons buttons, int answer) = 0;
+    // Timers were due when the app was asked to run them (heard before they run).
+    virtual void TimersDue() = 0;
+};
+
 // The usable desktop in twips, before the display scale.
 struct Desktop {
     int width = 1920 * kTwipsPerPixel;
@@ -110,6 +136,12 @@ public:
     void RequestClose(Screen& s);
     void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
+    // Every input from outside goes to log as well (none: nothing hears them).
+    void SetInputLog(InputLog* log) { log_ = log; }
+    InputLog* GetInputLog() const { return log_; }
+    // The platform turned full screen on or off: nothing changes in the game, the log hears it.
+    void FullScreenChanged(bool on);
+
     // A modal box over the owner's window (the main screen when none is given).
     int MsgBox(std::string_view text, std::string_view title, BoxButtons buttons = BoxButtons::OkCancel,
                Screen* owner = nullptr);
@@ -135,8 +167,24 @@ private:
     // screen changes.
     void KeepMenuModeOnMainScreen();
 
+    // True for the outermost input only: the log hears it. Held while the input runs.
+    class InputScope {
+    public:
+        explicit InputScope(App& app) : app_(app), outer_(app.inputDepth_++ == 0) {}
+        ~InputScope() { --app_.inputDepth_; }
+        InputScope(const InputScope&) = delete;
+        InputScope& operator=(const InputScope&) = delete;
+        InputLog* Log() const { return outer_ ? app_.log_ : nullptr; }
+
+    private:
+        App& app_;
+        bool outer_;
+    };
+
     Clock& clock_;
     Dialogs& dialogs_;
+    InputLog* log_ = nullptr;
+    int inputDepth_ = 0;
     Desktop desktop_;
     std::string title_;
     std::vector<std::unique_ptr<Screen>> screens_;  // in showing order, last shown last

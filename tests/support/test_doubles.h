@@ -16,10 +16,10 @@
 
 namespace veldane::ui {
 
-class ManualClock : public Clock {
+class ManualClock : public SettableClock {
 public:
     int64_t NowMs() const override { return now_; }
-    void Set(int64_t ms) { now_ = ms; }
+    void Set(int64_t ms) override { now_ = ms; }
     // Moves forward by ms, firing every timer tick of app on the way in order; app must
     // run on this clock.
     void Advance(App& app, int64_t ms);

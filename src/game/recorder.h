@@ -1,0 +1,78 @@
+#pragma once
+// Records a run as it goes: every input the app receives (through ui::InputLog) and every
+// answer of the save store that the run depends on (through RecordingSaveStore) become lines
+// of a recording (core/recording_format.h), handed to a sink the moment they happen.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/recording_format.h"
+#include "game/save_store.h"
+#include "ui/app.h"
+#include "ui/clock.h"
+
+namespace veldane {
+
+class Recorder : public ui::InputLog {
+public:
+    // Writes the header at once. Times are the clock's milliseconds from now on: make it
+    // before the game starts and give it to the app (App::SetInputLog). The sink and the
+    // clock must outlive the recorder.
+    Recorder(RecordingSink& sink, const ui::Clock& clock, const RecordingHeader& header);
+
+    void Key(int vk, bool repeat) override;
+    void KeyOn(const ui::Screen& s, int vk, bool repeat) override;
+    void RunCommand(ui::Command command, bool repeat) override;
+    void ClickMenu(const ui::Screen& s, size_t index) override;
+    void ClickButton(const ui::Screen& s, size_t index) override;
+    void LeaveMenuMode() override;
+    void RequestClose(const ui::Screen& s) override;
+    void CloseAll() override;
+    void FullScreen(bool on) override;
+    void BoxAnswered(ui::BoxButtons buttons, int answer) override;
+    void TimersDue() override;
+
+    // The save store's answers (RecordingSaveStore).
+    void SavesClaimed(SaveStore::ClaimKind kind);
+    void SaveRead(const SaveStore::ReadResult& read);
+    void SaveSetAside(bool kept, bool failed);
+    void SaveWriteFailed();
+    void SaveWaitFailed();
+
+    // The lines written after the header.
+    int64_t Lines() const { return lines_; }
+    // The sink keeps what it was given (also done after every close and box).
+    void Flush() { sink_.Flush(); }
+
+private:
+    void Write(RecordedInput in, bool flush = false);
+    RecordedInput On(InputKind kind, const ui::Screen& s);
+
+    RecordingSink& sink_;
+    const ui::Clock& clock_;
+    int64_t start_;
+    int64_t lines_ = 0;
+};
+
+// A save store that tells the recorder what the store it wraps answered, and otherwise
+// is that store.
+class RecordingSaveStore : public SaveStore {
+public:
+    RecordingSaveStore(SaveStore& store, Recorder& recorder) : store_(store), recorder_(recorder) {}
+
+    ClaimResult Claim() override;
+    ReadResult Read() override;
+    void Write(std::string text) override { store_.Write(std::move(text)); }
+    std::optional<std::string> TakeWriteFailure() override;
+    bool WaitForWrites(std::string& error) override;
+    std::optional<std::string> SetAside(std::string_view prefix, std::string& error) override;
+    std::string SavePath() const override { return store_.SavePath(); }
+
+private:
+    SaveStore& store_;
+    Recorder& recorder_;
+};
+
+}  // namespace veldane
