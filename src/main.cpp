@@ -131,7 +131,9 @@ int main(int argc, char** argv) {
         app.SetDesktop(sdl.Desktop());
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
         std::optional<platform::FileSaveStore> saves;
-        Game game({app, sdl.Sound(), pictures, *system, *translator}, data,
+        // The other languages, for a change while the game runs; the platform follows it.
+        const platform::CatalogueTranslations languages(data / "locale");
+        Game game({app, sdl.Sound(), pictures, *system, *translator, &languages, &sdl}, data,
                   opt.seed.value_or(Random::SeedFromClock()));
         game.SetKeyBindings(remembered.settings.keys);
         if (!remembered.problem.empty()) {

@@ -46,4 +46,15 @@ std::unique_ptr<ui::Translator> MakeTranslator(const std::filesystem::path& loca
     return std::make_unique<GettextTranslator>(localeDir, language);
 }
 
+std::unique_ptr<ui::Translator> CatalogueTranslations::Load(const std::string& code, std::string& error) const {
+    try {
+        return MakeTranslator(localeDir_, code);
+    } catch (const CatalogueError& e) {
+        error = e.what();
+    } catch (const std::exception& e) {
+        error = "The " + code + " texts of the game cannot be read: " + e.what();
+    }
+    return nullptr;
+}
+
 }  // namespace veldane::platform
