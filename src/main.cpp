@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
-        Game game({app, sdl.Sound(), pictures, *system, log, *translator}, data,
+        // The other languages, for a change while the game runs; the platform follows it.
+        const platform::CatalogueTranslations languages(data / "locale");
+        Game game({app, sdl.Sound(), pictures, *system, log, *translator, &languages, &sdl}, data,
                   opt.seed.value_or(Random::SeedFromClock()));
         start.Prepare(game);
         game.Start();

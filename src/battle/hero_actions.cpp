@@ -110,7 +110,7 @@ void BattleScreen::WriteMagicPage(int page) {
     const GameState& s = State();
     for (int line = 1; line <= 4; ++line) {
         const SpellEntry& spell = s.SpellTable[Number(kMagicPages[page][line - 1])];
-        MessageLine(line).SetText(spell.Learned == 1 ? game_.Tr(spell.Name) : "");
+        MessageLine(line).SetText(spell.Learned == 1 ? game_.Tr(spell.Name) : ui::Translated());
     }
 }
 

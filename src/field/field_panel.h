@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/translator.h"
+
 namespace veldane {
 
 class FieldPanel {
@@ -19,15 +21,16 @@ public:
     virtual void ShowHP(int32_t hp) = 0;
     virtual void ShowMP(int32_t mp) = 0;
     virtual void ShowGil(int32_t gil) = 0;
-    virtual void ShowWeapon(std::string_view name) = 0;
-    virtual void ShowArmor(std::string_view name) = 0;
+    // Names and messages are texts of the game, so that they follow a change of language.
+    virtual void ShowWeapon(const ui::Translated& name) = 0;
+    virtual void ShowArmor(const ui::Translated& name) = 0;
 
     // The names the panel shows now.
-    virtual std::string WeaponShown() const = 0;
-    virtual std::string ArmorShown() const = 0;
+    virtual ui::Translated WeaponShown() const = 0;
+    virtual ui::Translated ArmorShown() const = 0;
 
     // Status line: text for ms milliseconds (the countdown restarts).
-    virtual void ShowMessage(const std::string& text, int ms) = 0;
+    virtual void ShowMessage(const ui::Translated& text, int ms) = 0;
     // The hero or the view's origin moved (CentreView): the view is drawn again.
     virtual void ViewMoved() = 0;
     // The status line empty, its countdown stopped.

@@ -26,10 +26,14 @@ FieldScreen::FieldScreen(Game& game)
     lblHP.SetFont(kGothic14);
     lblMP.SetFont(kGothic14);
     lblStatus.SetFont(kStatusFont);
-    SetMenu({KeyedEntry(game_.Tr("遊び方(&H)"), [this] { game_.ShowHowTo(); }, ui::Command::HowToPlay,
-                        GameAction::HowToPlay),
-             KeyedEntry(game_.Tr("バージョン情報(&A)"), [this] { game_.ShowAbout(); }, ui::Command::About,
-                        GameAction::About)});
+    SetMenu(MenuEntries());
+}
+
+std::vector<ui::MenuEntry> FieldScreen::MenuEntries() {
+    return {KeyedEntry(game_.Tr("遊び方(&H)"), [this] { game_.ShowHowTo(); }, ui::Command::HowToPlay,
+                       GameAction::HowToPlay),
+            KeyedEntry(game_.Tr("バージョン情報(&A)"), [this] { game_.ShowAbout(); }, ui::Command::About,
+                       GameAction::About)};
 }
 
 // A menu entry from its caption with the access key marked, each language in its own way
@@ -116,7 +120,9 @@ void FieldScreen::DrawView() {
     Picture1.Repaint();
 }
 
-void FieldScreen::ShowMessage(const std::string& text, int ms) {
+void FieldScreen::OnLanguageChanged() { RewordMenu(MenuEntries()); }
+
+void FieldScreen::ShowMessage(const ui::Translated& text, int ms) {
     lblStatus.SetText(text);
     Tmr1.SetInterval(ms);
 }
@@ -129,8 +135,8 @@ void FieldScreen::ClearMessage() {
 void FieldScreen::ShowHP(int32_t hp) { lblHP.SetText(std::to_string(hp)); }
 void FieldScreen::ShowMP(int32_t mp) { lblMP.SetText(std::to_string(mp)); }
 void FieldScreen::ShowGil(int32_t gil) { lblMoney.SetText(std::to_string(gil)); }
-void FieldScreen::ShowWeapon(std::string_view name) { lblWeapon.SetText(std::string(name)); }
-void FieldScreen::ShowArmor(std::string_view name) { lblArmor.SetText(std::string(name)); }
+void FieldScreen::ShowWeapon(const ui::Translated& name) { lblWeapon.SetText(name); }
+void FieldScreen::ShowArmor(const ui::Translated& name) { lblArmor.SetText(name); }
 
 void FieldScreen::ShowWeaponName() {
     if (auto name = WeaponName(game_.State().WeaponPower)) lblWeapon.SetText(game_.Tr(*name));

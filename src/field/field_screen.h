@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "field/field_panel.h"
 #include "field/field_values.h"
@@ -23,12 +24,14 @@ public:
     void OnUnload() override;
     void OnKeyDown(int vk) override;
     void OnPaint(ui::Painter& painter) override;
+    // The menu bar in the new language; the labels follow by themselves.
+    void OnLanguageChanged() override;
 
     // View: the whole view composed and shown.
     void DrawView();
 
     // Status line: text for ms milliseconds (the countdown restarts).
-    void ShowMessage(const std::string& text, int ms) override;
+    void ShowMessage(const ui::Translated& text, int ms) override;
     void ViewMoved() override { DrawView(); }
     // The status line empty, its countdown stopped.
     void ClearMessage() override;
@@ -44,10 +47,10 @@ public:
     void ShowHP(int32_t hp) override;
     void ShowMP(int32_t mp) override;
     void ShowGil(int32_t gil) override;
-    void ShowWeapon(std::string_view name) override;
-    void ShowArmor(std::string_view name) override;
-    std::string WeaponShown() const override { return lblWeapon.Text(); }
-    std::string ArmorShown() const override { return lblArmor.Text(); }
+    void ShowWeapon(const ui::Translated& name) override;
+    void ShowArmor(const ui::Translated& name) override;
+    ui::Translated WeaponShown() const override { return lblWeapon.TranslatedText(); }
+    ui::Translated ArmorShown() const override { return lblArmor.TranslatedText(); }
 
     // Shows the battle screen against Enemy and hides the field.
     void StartBattle();
@@ -72,6 +75,8 @@ public:
     ui::Timer Tmr1;
 
 private:
+    // The menu bar's entries: how to play, about.
+    std::vector<ui::MenuEntry> MenuEntries();
     ui::MenuEntry KeyedEntry(const std::string& marked, std::function<void()> onClick, ui::Command command,
                              GameAction action) const;
 

@@ -32,7 +32,9 @@ Game::Game(const GameServices& services, std::filesystem::path dataDir, uint64_t
       pictures_(services.pictures),
       sysInfo_(services.systemInfo),
       log_(services.log),
-      translator_(services.translator),
+      translations_(services.translations),
+      languageListener_(services.languageListener),
+      translator_(&services.translator),
       dataDir_(std::move(dataDir)),
       seed_(seed),
       random_(seed) {
@@ -146,9 +148,21 @@ bool Game::RememberSettings(const Settings& changed, std::string& error) {
 }
 
 bool Game::ChangeLanguage(const std::string& code, std::string& error) {
-    if (code == translator_.Language()) return true;
-    error = "the language cannot be changed while the game runs";
-    return false;
+    if (code == translator_->Language()) return true;
+    if (!translations_) {
+        error = "no other language is installed";
+        return false;
+    }
+    std::unique_ptr<ui::Translator> next = translations_->Load(code, error);
+    if (!next) {
+        if (error.empty()) error = "the texts of the language " + code + " cannot be loaded";
+        return false;
+    }
+    if (languageListener_ && !languageListener_->LanguageChanging(*next, error)) return false;
+    loadedTranslator_ = std::move(next);
+    translator_ = loadedTranslator_.get();
+    for (const auto& screen : app_.Screens()) ui::RetranslateScreen(*screen, *translator_);
+    return true;
 }
 
 }  // namespace veldane

@@ -54,6 +54,11 @@ struct GameServices {
     Log& log;                // messages for whoever started the program (stderr)
     // The player's language; by default the game's own Japanese.
     const ui::Translator& translator = ui::JapaneseTexts();
+    // The other languages' texts, for a change of language while the game runs (none: the
+    // language cannot be changed).
+    const ui::TranslationSource* translations = nullptr;
+    // The platform, told of a change of language before any screen shows it (none: no one).
+    ui::LanguageListener* languageListener = nullptr;
 };
 
 class Game {
@@ -75,13 +80,17 @@ public:
 
     // The game's own language: every text as written.
     static const ui::Translator& JapaneseTexts() { return ui::JapaneseTexts(); }
-    const ui::Translator& Translator() const { return translator_; }
+    const ui::Translator& Translator() const { return *translator_; }
     // A text of the game in the player's language. With arguments the text is a pattern:
-    // "{0}", "{1}" ... take the arguments (names as they are, numbers in plain decimal).
-    std::string Tr(std::string_view japanese) const { return translator_.Text(japanese); }
+    // "{0}", "{1}" ... take the arguments (texts of the game in the player's language,
+    // other names as they are, numbers in plain decimal). The text keeps its Japanese and
+    // its arguments: a label, caption or button given it follows a change of language.
+    ui::Translated Tr(std::string_view japanese) const {
+        return ui::Translated(*translator_, ui::TextSource::Of(std::string(japanese)));
+    }
     template <class... Args>
-    std::string Tr(std::string_view pattern, const Args&... args) const {
-        return ui::Fill(translator_.Text(pattern), {Piece(args)...});
+    ui::Translated Tr(std::string_view pattern, const Args&... args) const {
+        return ui::Translated(*translator_, ui::TextSource{std::string(pattern), true, {Piece(args)...}});
     }
 
 private:
@@ -146,8 +155,11 @@ public:
     bool RememberSettings(const Settings& changed, std::string& error);
 
     // Every text on every open window changes to the language code ("ja", "en") at once,
-    // each screen keeping its state. False with the reason when that language's texts
-    // cannot be loaded: the game stays in the language it had.
+    // each screen keeping its state: the texts loaded from the translation source, the
+    // platform told (fonts, line breaking, its own texts), then every open screen, shown
+    // or hidden, shows its texts anew. The language in use already: nothing to do, true.
+    // False with the reason when that language's texts cannot be loaded or shown: the
+    // game stays in the language it had, every text as it was.
     bool ChangeLanguage(const std::string& code, std::string& error);
 
     // Opens the field screen, the program's main window; its load step starts the game.
@@ -185,9 +197,10 @@ public:
 
 private:
     template <class T>
-    static std::string Piece(const T& value) {
-        if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
-        else return std::string(value);
+    static ui::TextSource Piece(const T& value) {
+        if constexpr (std::is_base_of_v<ui::Translated, T>) return value.Source();
+        else if constexpr (std::is_arithmetic_v<T>) return ui::TextSource::AsIs(std::to_string(value));
+        else return ui::TextSource::AsIs(std::string(value));
     }
 
     ui::App& app_;
@@ -195,7 +208,10 @@ private:
     const ui::Pictures& pictures_;
     SystemInfo& sysInfo_;
     Log& log_;
-    const ui::Translator& translator_;
+    const ui::TranslationSource* translations_;
+    ui::LanguageListener* languageListener_;
+    std::unique_ptr<ui::Translator> loadedTranslator_;  // a language changed to while running
+    const ui::Translator* translator_;                  // the language in use
     std::filesystem::path dataDir_;
     uint64_t seed_;
     GameState state_;

@@ -65,4 +65,15 @@ std::unique_ptr<ui::Translator> CatalogueFolder::Load(const std::string& languag
     }
 }
 
+std::unique_ptr<ui::Translator> CatalogueTranslations::Load(const std::string& code, std::string& error) const {
+    try {
+        return MakeTranslator(localeDir_, code);
+    } catch (const CatalogueError& e) {
+        error = e.what();
+    } catch (const std::exception& e) {
+        error = "The " + code + " texts of the game cannot be read: " + e.what();
+    }
+    return nullptr;
+}
+
 }  // namespace veldane::platform

@@ -68,4 +68,16 @@ private:
     std::filesystem::path localeDir_;
 };
 
+// The languages whose catalogues lie in localeDir, for a change of language while the
+// game runs: Japanese always, another language from its catalogue, or a failure naming
+// the file and why it cannot be used.
+class CatalogueTranslations : public ui::TranslationSource {
+public:
+    explicit CatalogueTranslations(std::filesystem::path localeDir) : localeDir_(std::move(localeDir)) {}
+    std::unique_ptr<ui::Translator> Load(const std::string& code, std::string& error) const override;
+
+private:
+    std::filesystem::path localeDir_;
+};
+
 }  // namespace veldane::platform

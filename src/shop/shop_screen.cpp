@@ -156,7 +156,7 @@ void ShopScreen::BuyEquipment(int row) {
     ShowShopGil();
     // No trade-in and no comparison: the new piece replaces the old one, whatever it was.
     GameState& s = game_.State();
-    const std::string name = game_.Tr(EquipmentName(e));
+    const ui::Translated name = game_.Tr(EquipmentName(e));
     FieldPanel* panel = game_.Panel();
     if (e.weapon) {
         s.WeaponPower = e.power;

@@ -142,7 +142,7 @@ void StatusScreen::OpenSpellList() {
     Label19.SetText(game_.Tr("魔法"));
     // Row n shows spell n: the five spells from Cure to Repel.
     for (int spell = Number(Spell::Cure); spell <= Number(Spell::Repel); ++spell)
-        Row(spell)->SetText(s.SpellTable[spell].Learned == 1 ? game_.Tr(s.SpellTable[spell].Name) : std::string());
+        Row(spell)->SetText(s.SpellTable[spell].Learned == 1 ? game_.Tr(s.SpellTable[spell].Name) : ui::Translated());
     game_.statusValues.ListMode = ListMode::SpellList;
     // A list always opens on its first row, also when chosen from "魔法" one row lower.
     menu_.Select(0);

@@ -29,7 +29,19 @@ Screen::Screen(App& app, WindowKind kind) : app_(app), kind_(kind) {}
 Screen::~Screen() = default;
 
 void Screen::SetCaption(std::string caption) {
+    captionSource_.reset();
     if (caption_ != caption) { caption_ = std::move(caption); Invalidate(); }
+}
+void Screen::SetCaption(Translated caption) {
+    captionSource_ = caption.Source();
+    if (caption_ != caption) { caption_ = std::move(static_cast<std::string&>(caption)); Invalidate(); }
+}
+void Screen::RetranslateCaption(const Translator& translator) {
+    if (!captionSource_) return;
+    if (std::string caption = captionSource_->In(translator); caption != caption_) {
+        caption_ = std::move(caption);
+        Invalidate();
+    }
 }
 void Screen::SetBackColor(Rgb c) {
     if (!(back_ == c)) { back_ = c; Invalidate(); }
@@ -52,6 +64,12 @@ void Screen::SetMenu(std::vector<MenuEntry> entries) {
     menu_ = std::move(entries);
     menuHighlight_.reset();
     Invalidate();
+}
+
+void Screen::RewordMenu(std::vector<MenuEntry> entries) {
+    const std::optional<size_t> kept = menuHighlight_;
+    SetMenu(std::move(entries));
+    if (kept && *kept < menu_.size()) menuHighlight_ = kept;
 }
 
 std::vector<Button*> Screen::Buttons() const {

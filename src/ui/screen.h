@@ -58,13 +58,22 @@ public:
     // It counts as a press unless a screen says otherwise: a held arrow walks on.
     virtual void OnKeyRepeat(int vk) { OnKeyDown(vk); }
     virtual void OnPaint(Painter& /*painter*/) {}
+    // The player changed the language: every text that keeps where it came from (caption,
+    // labels, buttons given a ui::Translated) is shown in the new language already; the
+    // screen shows the texts it builds otherwise (its menu bar, say) anew, keeping its state.
+    virtual void OnLanguageChanged() {}
 
     App& GetApp() const { return app_; }
     WindowKind Kind() const { return kind_; }
     Screen& OwnerScreen() override { return *this; }
 
     const std::string& Caption() const { return caption_; }
+    // A caption shown as it is, in every language.
     void SetCaption(std::string caption);
+    // A caption of the game: shown again in another language when the player changes it.
+    void SetCaption(Translated caption);
+    // The caption shown again in translator's language (one shown as it is stays).
+    void RetranslateCaption(const Translator& translator);
     Rgb BackColor() const { return back_; }
     void SetBackColor(Rgb c);
     // Outer size and place on the desktop, in twips.
@@ -79,6 +88,9 @@ public:
     void CentreOnDesktop();
 
     void SetMenu(std::vector<MenuEntry> entries);
+    // The same entries in other words (another language): the entry the keyboard has
+    // selected stays selected.
+    void RewordMenu(std::vector<MenuEntry> entries);
     const std::vector<MenuEntry>& Menu() const { return menu_; }
     // While the menu bar has the keyboard (F10 or the menu key, see App::KeyDown): the
     // entry the keyboard has selected; none otherwise.
@@ -107,6 +119,7 @@ private:
     App& app_;
     WindowKind kind_;
     std::string caption_;
+    std::optional<TextSource> captionSource_;
     Rgb back_ = colours::kLightGrey;
     int width_ = 6600, height_ = 4200, left_ = 0, top_ = 0;
     std::vector<MenuEntry> menu_;

@@ -7,8 +7,10 @@
 // pieces in its own order.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veldane::ui {
 
@@ -31,14 +33,79 @@ public:
 // The game's own language (a NoTranslation).
 const Translator& JapaneseTexts();
 
+// Where the translators come from: the platform reads a language's catalogue, a test
+// its own stand-in.
+class TranslationSource {
+public:
+    virtual ~TranslationSource() = default;
+    // The translator for the language code ("ja", "en"); null with the reason when its
+    // texts cannot be loaded (no catalogue, or a spoilt one).
+    virtual std::unique_ptr<Translator> Load(const std::string& code, std::string& error) const = 0;
+};
+
+// Whoever draws the texts and must follow a change of language: the platform picks the
+// fonts and the line breaking of a language and writes a few texts of its own (the
+// message box's buttons).
+class LanguageListener {
+public:
+    virtual ~LanguageListener() = default;
+    // Gets ready to show next's language. False with the reason when it cannot (the
+    // language's fonts are missing, say): then nothing of it has changed.
+    virtual bool LanguageChanging(const Translator& next, std::string& error) = 0;
+};
+
 // The pattern with "{0}", "{1}" ... replaced by the arguments; a place without an
 // argument, and any other brace, stays as it is.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+std::string Fill(std::string_view pattern, const std::vector<std::string>& args);
+
+// A text of the game as it was written, so that it can be shown again in another
+// language: a Japanese text or pattern, looked up in the catalogue, with the arguments
+// of its places, each again such a text; or a text shown as it is (a number, a file's
+// name).
+struct TextSource {
+    std::string text;
+    bool lookedUp = true;
+    std::vector<TextSource> args;
+
+    // A text of the game, looked up; a text shown as it is.
+    static TextSource Of(std::string japanese) { return {std::move(japanese), true, {}}; }
+    static TextSource AsIs(std::string text) { return {std::move(text), false, {}}; }
+    // The text in translator's language.
+    std::string In(const Translator& translator) const;
+};
+
+// A text in the player's language that keeps the Japanese it came from: a label (a
+// caption, a button) given one shows it again in another language when the player
+// changes the language. For every other use it is the text itself.
+class Translated : public std::string {
+public:
+    // The empty text.
+    Translated() : source_(TextSource::AsIs({})) {}
+    Translated(const Translator& translator, TextSource source)
+        : std::string(source.In(translator)), source_(std::move(source)) {}
+    // A text shown as it is, in every language.
+    static Translated AsIs(std::string text) { return Translated(text, TextSource::AsIs(text)); }
+    // A text already shown, with where it came from.
+    Translated(std::string shown, TextSource source) : std::string(std::move(shown)), source_(std::move(source)) {}
+
+    const TextSource& Source() const { return source_; }
+
+private:
+    TextSource source_;
+};
 
 class Container;
+class Screen;
 
 // Every label of the container (and of the frames in it) shows its text in the player's
-// language: the texts a screen declares with its widgets.
+// language: the texts a screen declares with its widgets. Each keeps its Japanese, so
+// RetranslateScreen can show it in another language.
 void TranslateLabels(Container& container, const Translator& translator);
+
+// Every text of the screen that keeps where it came from (its caption, labels and
+// buttons) shown again in translator's language, then the screen's own
+// OnLanguageChanged for the texts it builds otherwise. Texts shown as they are stay.
+void RetranslateScreen(Screen& screen, const Translator& translator);
 
 }  // namespace veldane::ui

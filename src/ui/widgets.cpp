@@ -42,7 +42,16 @@ Label::Label(Container& parent, int left, int top, int width, int height, std::s
     : Widget(parent, left, top, width, height), text_(std::move(text)) {}
 
 void Label::SetText(std::string text) {
+    source_.reset();
     if (text_ != text) { text_ = std::move(text); Changed(); }
+}
+void Label::SetText(Translated text) {
+    source_ = text.Source();
+    if (text_ != text) { text_ = std::move(static_cast<std::string&>(text)); Changed(); }
+}
+void Label::Retranslate(const Translator& translator) {
+    if (!source_) return;
+    if (std::string text = source_->In(translator); text != text_) { text_ = std::move(text); Changed(); }
 }
 void Label::SetFont(Font font) { font_ = font; Changed(); }
 void Label::SetForeColor(Rgb c) { fore_ = c; Changed(); }
@@ -82,6 +91,21 @@ Frame::Frame(Container& parent, int left, int top, int width, int height, Rgb ba
 Button::Button(Container& parent, int left, int top, int width, int height, std::string caption,
                std::function<void()> onClick)
     : Widget(parent, left, top, width, height), caption_(std::move(caption)), onClick_(std::move(onClick)) {}
+
+Button::Button(Container& parent, int left, int top, int width, int height, Translated caption,
+               std::function<void()> onClick)
+    : Widget(parent, left, top, width, height),
+      caption_(caption),
+      source_(caption.Source()),
+      onClick_(std::move(onClick)) {}
+
+void Button::Retranslate(const Translator& translator) {
+    if (!source_) return;
+    if (std::string caption = source_->In(translator); caption != caption_) {
+        caption_ = std::move(caption);
+        Changed();
+    }
+}
 
 AccessCaption ParseAccessCaption(std::string_view marked) {
     AccessCaption out;

@@ -11,6 +11,7 @@
 
 #include "ui/image.h"
 #include "ui/keys.h"
+#include "ui/translator.h"
 #include "ui/types.h"
 
 namespace veldane::ui {
@@ -80,7 +81,16 @@ public:
     WidgetKind Kind() const override { return WidgetKind::Label; }
 
     const std::string& Text() const { return text_; }
+    // A text shown as it is, in every language (a number, say).
     void SetText(std::string text);
+    // A text of the game: shown again in another language when the player changes it.
+    void SetText(Translated text);
+    // Where the text came from (none for a text shown as it is).
+    const TextSource* Source() const { return source_ ? &*source_ : nullptr; }
+    // The text shown, with where it came from.
+    Translated TranslatedText() const { return source_ ? Translated(text_, *source_) : Translated::AsIs(text_); }
+    // The text shown again in translator's language (a text shown as it is stays).
+    void Retranslate(const Translator& translator);
 
     const Font& GetFont() const { return font_; }
     void SetFont(Font font);
@@ -98,6 +108,7 @@ public:
 
 private:
     std::string text_;
+    std::optional<TextSource> source_;
     Font font_{};
     Rgb fore_ = colours::kBlack;
     Rgb back_ = colours::kBlack;
@@ -195,6 +206,9 @@ class Button : public Widget {
 public:
     Button(Container& parent, int left, int top, int width, int height, std::string caption,
            std::function<void()> onClick);
+    // A caption of the game, shown again in another language when the player changes it.
+    Button(Container& parent, int left, int top, int width, int height, Translated caption,
+           std::function<void()> onClick);
     WidgetKind Kind() const override { return WidgetKind::Button; }
     // The caption with its access key marked by '&' (see AccessCaption).
     const std::string& Caption() const { return caption_; }
@@ -202,6 +216,8 @@ public:
     // The access key's virtual key code, or 0.
     int AccessKey() const;
     void Click() const { if (onClick_) onClick_(); }
+    // The caption shown again in translator's language (one shown as it is stays).
+    void Retranslate(const Translator& translator);
 
     bool IsDefault() const { return default_; }
     bool IsCancel() const { return cancel_; }
@@ -210,6 +226,7 @@ public:
 
 private:
     std::string caption_;
+    std::optional<TextSource> source_;
     std::function<void()> onClick_;
     bool default_ = false;
     bool cancel_ = false;

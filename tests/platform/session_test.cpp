@@ -6,12 +6,17 @@
 
 #include <csignal>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "battle/battle_screen.h"
 #include "field/field_screen.h"
 #include "game/game.h"
+#include "platform/gettext_translator.h"
 #include "platform/os/os_services.h"
 #include "platform/os/stderr_log.h"
 #include "platform/sdl/sdl_platform.h"
+#include "screens/howto_screen.h"
 
 namespace veldane::platform {
 namespace {
@@ -33,6 +38,47 @@ TEST(Session, GameRunsToItsFirstFrameAndEnds) {
     ASSERT_NE(game.Field(), nullptr);
     EXPECT_EQ(sdl.Run(app), 0);
     EXPECT_FALSE(app.Running());
+}
+
+// The language changed back and forth while the main window shows a battle and a side
+// window the how-to: each change takes the other language's fonts, every window is drawn
+// anew with them between the changes, and the run ends as usual.
+TEST(Session, TheLanguageChangesWhileTheWindowsAreShown) {
+    SessionOptions options;
+    options.allowHeadless = true;
+    options.mute = true;
+    options.scale = 2;
+    SdlSession sdl(options);
+    ui::Pictures pictures = ui::Pictures::Plain();
+    ui::App app(sdl.Clock(), sdl.Dialogs());
+    app.SetDesktop(sdl.Desktop());
+    std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
+    const CatalogueTranslations languages(VELDANE_BUILD_DIR "/locale");
+    StderrLog log;
+    Game game({app, sdl.Sound(), pictures, *system, log, ui::JapaneseTexts(), &languages, &sdl}, VELDANE_ASSET_DIR, 1);
+    game.Start();
+    game.ShowHowTo();
+    game.State().Enemy = game.State().MonsterTable[1];
+    game.Field()->StartBattle();
+    const std::vector<std::string> codes{"en", "ja", "en"};
+    size_t changed = 0;
+    std::vector<std::string> commands;
+    // One change a tick; the loop draws every window between two ticks.
+    ui::Timer step(app, [&] {
+        if (changed == codes.size()) {
+            game.EndProgram();
+            return;
+        }
+        std::string error;
+        EXPECT_TRUE(game.ChangeLanguage(codes[changed], error)) << error;
+        ++changed;
+        commands.push_back(game.Battle()->lb1.Text());
+    });
+    step.SetInterval(1);
+    EXPECT_EQ(sdl.Run(app), 0);
+    step.SetInterval(0);
+    EXPECT_EQ(changed, codes.size());
+    EXPECT_EQ(commands, (std::vector<std::string>{"Attack", "攻撃", "Attack"}));
 }
 
 // A main screen that counts its keys and runs a step on the first one.

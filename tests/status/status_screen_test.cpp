@@ -101,8 +101,8 @@ TEST(StatusScreen, ShowsTheValuesOfTheMomentItOpens) {
         s.Stamina = 21;
         s.WeaponPower = 30;
         s.ArmorPower = 20;
-        t.game().Panel()->ShowWeapon("テスト剣");
-        t.game().Panel()->ShowArmor("テスト鎧");
+        t.game().Panel()->ShowWeapon(ui::Translated::AsIs("テスト剣"));
+        t.game().Panel()->ShowArmor(ui::Translated::AsIs("テスト鎧"));
         StatusScreen& st = OpenStatus(t);
         SCOPED_TRACE("level " + std::to_string(c.level));
         EXPECT_EQ(st.Label2.Text(), std::to_string(c.level));

@@ -53,20 +53,23 @@ std::vector<std::string> MapFolder::Filled(char fill, const std::vector<Cell>& c
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs,
-                           SaveStore* saves, bool freshStart, const ui::Translator& translator)
+                           SaveStore* saves, bool freshStart, const ui::Translator& translator,
+                           const ui::TranslationSource* translations, ui::LanguageListener* languageListener)
     : pictures_(ui::Pictures::Plain()),
       systemInfo_(std::make_unique<registry::MemoryRegistry>(), std::make_unique<NoPrograms>()),
       app_(clock_, dialogs ? *dialogs : script_),
       dataDir_(dataDir),
       saves_(saves),
       freshStart_(freshStart),
-      translator_(translator) {
+      translator_(translator),
+      translations_(translations),
+      languageListener_(languageListener) {
     app_.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
     StartGame(seed);
 }
 
 void HeadlessGame::StartGame(uint64_t seed) {
-    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_, log_, translator_}, dataDir_, seed);
+    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_, log_, translator_, translations_, languageListener_}, dataDir_, seed);
     if (saves_) game_->UseSaves(*saves_, freshStart_);
     game_->Start();
     app_.Collect();

@@ -64,10 +64,13 @@ public:
     // Starts a game (the field screen's load step runs) on the map in dataDir. Boxes go
     // to dialogs when given, else to the game's own script (boxes()). With saves, the
     // game keeps its progress there (Game::UseSaves; freshStart as --new-game). The texts
-    // are in translator's language (by default the game's own Japanese).
+    // are in translator's language (by default the game's own Japanese); a change of
+    // language loads its texts from translations and tells languageListener (none: the
+    // language cannot be changed; no one is told).
     HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs = nullptr,
                  SaveStore* saves = nullptr, bool freshStart = false,
-                 const ui::Translator& translator = ui::JapaneseTexts());
+                 const ui::Translator& translator = ui::JapaneseTexts(),
+                 const ui::TranslationSource* translations = nullptr, ui::LanguageListener* languageListener = nullptr);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -128,6 +131,8 @@ private:
     SaveStore* saves_;
     bool freshStart_;
     const ui::Translator& translator_;
+    const ui::TranslationSource* translations_;
+    ui::LanguageListener* languageListener_;
     std::unique_ptr<Game> game_;
 
     void StartGame(uint64_t seed);

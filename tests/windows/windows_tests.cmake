@@ -30,9 +30,10 @@ list(REMOVE_ITEM VELDANE_LOGIC_TESTS ${VELDANE_POSIX_TESTS})
 add_executable(veldane_tests ${VELDANE_LOGIC_TESTS})
 target_include_directories(veldane_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(veldane_tests PRIVATE veldane_headless veldane_os veldane_bot_model veldane_autoplay_lib
-  GTest::gtest GTest::gtest_main)
+  veldane_gettext GTest::gtest GTest::gtest_main)
+add_dependencies(veldane_tests veldane_locale)
 target_compile_definitions(veldane_tests PRIVATE VELDANE_ASSET_DIR="${VELDANE_ASSETS}"
-  VELDANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  VELDANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELDANE_LOCALE_DIR="${CMAKE_BINARY_DIR}/locale")
 veldane_windows_test(windows.logic veldane_tests)
 
 file(GLOB VELDANE_SAVE_TESTS CONFIGURE_DEPENDS save/*.cpp)

@@ -14,6 +14,27 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
 }
 
+bool FontLibrary::CanOpen(const GameFonts& files, std::string& error) {
+    for (const FontFile* file : {&files.gothic, &files.pgothic, &files.serif}) {
+        TTF_Font* font = TTF_OpenFontIndex(file->path.c_str(), 12, file->index);
+        if (!font) {
+            error = "The font file " + file->path + " could not be opened (" + TTF_GetError() +
+                    "). Reinstall the package that holds it.";
+            return false;
+        }
+        TTF_CloseFont(font);
+    }
+    return true;
+}
+
+void FontLibrary::Use(GameFonts files) {
+    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    open_.clear();
+    pixelSizes_.clear();
+    trims_.clear();
+    files_ = std::move(files);
+}
+
 const FontFile& FontLibrary::FileOf(ui::FontFace face) const {
     switch (face) {
         case ui::FontFace::PGothic: return files_.pgothic;

@@ -47,6 +47,11 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     const FontFile& FileOf(ui::FontFace face) const;
+    // Whether each face of files opens; false with the reason otherwise. Needs TTF_Init.
+    static bool CanOpen(const GameFonts& files, std::string& error);
+    // Shows another language from now on: its faces (found by FindGameFonts) and line
+    // breaking. Every font of the old ones is closed: nothing drawn with them may be kept.
+    void Use(GameFonts files);
     // The language of the texts (for line breaking).
     const std::string& Language() const { return files_.language; }
 

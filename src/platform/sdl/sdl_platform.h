@@ -34,11 +34,13 @@ struct SessionOptions {
     std::string language = "ja";       // the language of the texts: chooses the fonts and line breaking
 };
 
-class SdlSession {
+// The session follows a change of language (ui::LanguageListener): the new language's
+// fonts and line breaking, and its captions on the message box's buttons.
+class SdlSession : public ui::LanguageListener {
 public:
     // Initialises SDL video, fonts and audio. Throws StartupError.
     explicit SdlSession(const SessionOptions& options);
-    ~SdlSession();
+    ~SdlSession() override;
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
 
@@ -59,6 +61,10 @@ public:
     // The player's language for the texts the platform draws itself (the message box's
     // Cancel button).
     void SetTranslator(const ui::Translator& translator);
+    // Another language from the next frame on: its fonts (false with the reason, and
+    // nothing changed, when they are missing), its line breaking and its captions. Every
+    // window is drawn anew.
+    bool LanguageChanging(const ui::Translator& next, std::string& error) override;
 
     // The player's key bindings: every key and gamepad button is read through them from
     // the next event on (the defaults until set).

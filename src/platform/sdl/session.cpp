@@ -180,6 +180,24 @@ void SdlSession::SetTranslator(const ui::Translator& translator) {
                                translator.Text(kNoCaption));
 }
 
+bool SdlSession::LanguageChanging(const ui::Translator& next, std::string& error) {
+    const std::string language = next.Language();
+    if (language != impl_->fonts.Language()) {
+        GameFonts found;
+        try {
+            found = FindGameFonts(language);
+        } catch (const StartupError& e) {
+            error = e.what();
+            return false;
+        }
+        if (!FontLibrary::CanOpen(found, error)) return false;
+        impl_->fonts.Use(std::move(found));
+        impl_->windows.FontsChanged();
+    }
+    SetTranslator(next);
+    return true;
+}
+
 void SdlSession::SetKeyBindings(const KeyBindings& bindings) { impl_->input.SetBindings(bindings); }
 
 ui::Pictures SdlSession::LoadPictures(const std::filesystem::path& dir) {

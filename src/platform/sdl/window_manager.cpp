@@ -51,6 +51,13 @@ ScreenFit FullScreenFit(int screenWidth, int screenHeight, int windowWidth, int 
 
 WindowManager::WindowManager(FontLibrary& fonts, DisplayGeometry geometry) : fonts_(fonts), geometry_(geometry) {}
 
+void WindowManager::FontsChanged() {
+    for (Window* w : All()) {
+        if (w->painter) w->painter = std::make_unique<ScreenRenderer>(w->renderer, fonts_, w->painter->Scale());
+        w->dirty = true;
+    }
+}
+
 WindowManager::Window::~Window() {
     painter.reset();
     if (renderer) SDL_DestroyRenderer(renderer);

@@ -134,6 +134,9 @@ public:
     void Sync(ui::App& app);
     // Draws and presents every window whose screen changed (all with force).
     void Redraw(ui::App& app, bool force = false);
+    // The font library shows another language: every window's text drawn so far is let go
+    // and drawn anew at its next frame.
+    void FontsChanged();
 
     Window* Main() const { return main_.get(); }
     Window* ById(Uint32 id) const;
