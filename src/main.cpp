@@ -131,9 +131,14 @@ int main(int argc, char** argv) {
         app.SetDesktop(sdl.Desktop());
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
         std::optional<platform::FileSaveStore> saves;
-        Game game({app, sdl.Sound(), pictures, *system, *translator}, data,
+        Game game({app, sdl.Sound(), pictures, *system, *translator, &sdl}, data,
                   opt.seed.value_or(Random::SeedFromClock()));
         game.SetKeyBindings(remembered.settings.keys);
+        // What the settings window changes is remembered in the settings file (not in a
+        // seeded run, which has none).
+        Settings kept = remembered.settings;
+        if (language.remember && untranslated.empty()) kept.language = language.language;
+        game.UseSettings(settings ? &*settings : nullptr, kept);
         if (!remembered.problem.empty()) {
             game.TellAtStart(game.Tr("設定"),
                              remembered.keptAs

@@ -71,6 +71,13 @@ Screen* App::MainScreen() const {
 }
 
 void App::KeyDown(int vk, bool repeat) {
+    for (auto it = screens_.rbegin(); it != screens_.rend(); ++it) {
+        Screen& open = **it;
+        if (open.kind_ == WindowKind::Side && open.dialog_ && open.takesAllKeys_ && open.visible_) {
+            HandleKey(open, vk, repeat);
+            return;
+        }
+    }
     Screen* s = MainScreen();
     if (!s) return;
     if (s->menuHighlight_) {
@@ -86,7 +93,9 @@ void App::KeyDownOn(Screen& s, int vk, bool repeat) {
 
 void App::RunCommand(Command command, bool repeat) {
     Screen* s = MainScreen();
-    if (!s || s->menu_.empty()) return;
+    if (!s) return;
+    if (command != Command::MenuBar && !repeat && commandHandler_ && commandHandler_(command)) return;
+    if (s->menu_.empty()) return;
     if (command == Command::MenuBar) {
         // A held key neither opens the menu bar nor leaves it.
         if (repeat) return;
@@ -140,6 +149,7 @@ void App::KeepMenuModeOnMainScreen() {
 }
 
 void App::HandleKey(Screen& s, int vk, bool repeat) {
+    if (s.PreviewKey(vk, repeat)) return;
     std::vector<Button*> buttons = s.Buttons();
     if (buttons.empty()) {
         if (repeat) s.OnKeyRepeat(vk);

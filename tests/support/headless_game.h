@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "game/save_store.h"
 #include "screens/system_info.h"
+#include "support/recording_presentation.h"
 #include "support/test_doubles.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
@@ -77,6 +78,8 @@ public:
     ui::ScriptedDialogs& boxes() { return script_; }
     ui::RecordingSound& sound() { return sound_; }
     ui::ManualClock& clock() { return clock_; }
+    // The volume, scale, full screen and keys as the settings window sets them.
+    testing::RecordingPresentation& presentation() { return presentation_; }
     const ui::Pictures& pictures() const { return pictures_; }
     int64_t NowMs() const { return clock_.NowMs(); }
 
@@ -117,6 +120,7 @@ private:
     ui::ManualClock clock_;
     ui::ScriptedDialogs script_;
     ui::RecordingSound sound_;
+    testing::RecordingPresentation presentation_;
     ui::Pictures pictures_;
     SystemInfo systemInfo_;
     ui::App app_;

@@ -6,13 +6,16 @@
 // the game's modal message boxes.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
 #include "core/key_bindings.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
+#include "ui/presentation.h"
 #include "ui/sound.h"
 #include "ui/translator.h"
 
@@ -34,11 +37,13 @@ struct SessionOptions {
     std::string language = "ja";       // the language of the texts: chooses the fonts and line breaking
 };
 
-class SdlSession {
+// The session is also the game's presentation: the settings window changes the volume,
+// the scale, full screen and the keys through it while the game runs.
+class SdlSession : public ui::Presentation {
 public:
     // Initialises SDL video, fonts and audio. Throws StartupError.
     explicit SdlSession(const SessionOptions& options);
-    ~SdlSession();
+    ~SdlSession() override;
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
 
@@ -51,7 +56,7 @@ public:
     void SetDataFolder(const std::filesystem::path& folder);
     // The usable desktop in twips, divided by the display scale.
     ui::Desktop Desktop() const;
-    int Scale() const;
+    int Scale() const override;
 
     ui::Sound& Sound();
     ui::Dialogs& Dialogs();
@@ -62,7 +67,22 @@ public:
 
     // The player's key bindings: every key and gamepad button is read through them from
     // the next event on (the defaults until set).
-    void SetKeyBindings(const KeyBindings& bindings);
+    void SetKeyBindings(const KeyBindings& bindings) override;
+
+    // The presentation (ui/presentation.h). In a run started without sound (--mute) there
+    // is no sound device: the sound cannot be turned on, the volume is only kept.
+    int Volume() const override;
+    bool SetVolume(int volume, std::string& error) override;
+    bool Muted() const override;
+    bool SetMute(bool mute, std::string& error) override;
+    // The scales at which the main window, its menu bar included, fits the usable desktop.
+    std::vector<int> FittingScales() const override;
+    bool SetScale(int scale, std::string& error) override;
+    ui::Desktop UsableDesktop() const override { return Desktop(); }
+    bool FullScreen() const override;
+    bool SetFullScreen(bool on, std::string& error) override;
+    void CaptureNextInput(std::function<void(const std::string& input)> taken) override;
+    void StopCapture() override;
 
     // Loads every picture from dir; throws StartupError naming a missing or broken file.
     ui::Pictures LoadPictures(const std::filesystem::path& dir);
