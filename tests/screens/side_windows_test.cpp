@@ -44,7 +44,7 @@ TEST(SideWindows, HowToShowsTheKeyLegend) {
     EXPECT_EQ(h.Caption(), "遊び方");
     EXPECT_EQ(h.BackColor(), ui::colours::kBlack);
     EXPECT_EQ(h.Width(), 3900);
-    EXPECT_EQ(h.Height(), 3240);
+    EXPECT_EQ(h.Height(), 3600);
 
     struct Arrow {
         const ui::PictureBox& box;
@@ -63,7 +63,8 @@ TEST(SideWindows, HowToShowsTheKeyLegend) {
 
     const std::vector<std::pair<const ui::Label*, std::string>> legend = {
         {&h.Label1, "移動"}, {&h.Label2, "決定"},  {&h.Label7, "スペースキー"}, {&h.Label3, "ステータス画面"},
-        {&h.Label5, "Bキー"}, {&h.Label4, "キャンセル"}, {&h.Label6, "Vキー"}};
+        {&h.Label5, "Bキー"}, {&h.Label4, "キャンセル"}, {&h.Label6, "Vキー"},
+        {&h.Label8, "設定"}, {&h.Label9, "F3キー"}};
     for (const auto& [label, text] : legend) {
         EXPECT_EQ(label->Text(), text);
         EXPECT_EQ(label->GetFont(), (ui::Font{ui::FontFace::PGothic, 12, true})) << text;
