@@ -1,6 +1,7 @@
 #include "screens/settings_screen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "screens/howto_screen.h"
 
@@ -104,8 +105,11 @@ std::string SettingsScreen::ActionText(GameAction action) const {
 }
 
 std::string SettingsScreen::InputsText(const KeyBindings& keys, GameAction action) {
+    // The keyboard's first, then the gamepad's.
+    std::vector<std::string> inputs = keys.InputsOf(action);
+    std::stable_partition(inputs.begin(), inputs.end(), [](const std::string& i) { return !i.starts_with("Pad:"); });
     std::string text;
-    for (const std::string& input : keys.InputsOf(action)) {
+    for (const std::string& input : inputs) {
         if (!text.empty()) text += ", ";
         text += input;
     }

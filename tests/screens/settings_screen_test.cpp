@@ -300,7 +300,7 @@ TEST_F(SettingsWindow, RestoreDefaultsBringsEveryKeyBack) {
     EXPECT_EQ(t.presentation().Keys(), KeyBindings::Defaults());
     EXPECT_EQ(Kept().keys, KeyBindings::Defaults());
     EXPECT_EQ(w()->lblMessage.Text(), "キーを初期設定に戻しました。");
-    EXPECT_EQ(w()->cmdKeys[kKeyCancel - kKeyUp]->Caption(), "Escape, Pad:B, V");
+    EXPECT_EQ(w()->cmdKeys[kKeyCancel - kKeyUp]->Caption(), "Escape, V, Pad:B");
 }
 
 // "V", Esc (bound to it) and the close button close the window; a key being chosen is
