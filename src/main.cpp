@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
 
         platform::SessionOptions session;
         session.scale = run.settings.scale;
-        session.mute = run.settings.mute;
+        // --mute: no sound device at all in this run. Sound turned off in the settings: the
+        // device opens silent, so the settings window can turn the sound on again.
+        session.mute = opt.mute;
+        session.startMuted = run.settings.mute;
         session.fullScreen = run.settings.fullScreen;
         session.volume = run.settings.volume;
         session.quitAfterFirstFrame = opt.quitAfterFirstFrame;
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
         // The other languages, for a change while the game runs; the platform follows it.
         const platform::CatalogueTranslations languages(data / "locale");
-        Game game({app, sdl.Sound(), pictures, *system, log, *translator, &languages, &sdl}, data,
+        Game game({app, sdl.Sound(), pictures, *system, log, *translator, &languages, &sdl, &sdl}, data,
                   opt.seed.value_or(Random::SeedFromClock()));
         start.Prepare(game);
         game.Start();

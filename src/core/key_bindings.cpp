@@ -24,6 +24,7 @@ constexpr std::array<ActionInfo, kGameActions> kActions{{
     {GameAction::About, "about", 0},
     {GameAction::MenuBar, "menuBar", 0},
     {GameAction::FullScreen, "fullScreen", 0},
+    {GameAction::Settings, "settings", 0},
 }};
 
 const ActionInfo& Info(GameAction action) { return kActions[static_cast<size_t>(action)]; }
@@ -95,6 +96,7 @@ KeyBindings KeyBindings::Defaults() {
         {"B", GameAction::Status},
         {"F1", GameAction::HowToPlay},
         {"F2", GameAction::About},
+        {"F3", GameAction::Settings},
         {"F10", GameAction::MenuBar},
         {"LoneAlt", GameAction::MenuBar},
         {"F11", GameAction::FullScreen},

@@ -1,7 +1,7 @@
 #pragma once
 // Which physical key or gamepad button means what to the game. The screens see key codes
-// (the arrows, Space, "V", "B"); the application's commands (how to play, about, the menu
-// bar, full screen) are named. Inputs are named as the settings file writes them:
+// (the arrows, Space, "V", "B"); the application's commands (how to play, about, settings,
+// the menu bar, full screen) are named. Inputs are named as the settings file writes them:
 //   a key:            "Up", "Space", "Return", "Escape", "V", "F1" ... ("Alt+" in front
 //                     while Alt is held: "Alt+Return")
 //   a lone Alt press: "LoneAlt" (pressed and let go with nothing else in between)
@@ -31,8 +31,9 @@ enum class GameAction : int {
     About,       // command: the about window
     MenuBar,     // command: the menu bar takes the keyboard
     FullScreen,  // command: full screen on and off
+    Settings,    // command: the settings window
 };
-inline constexpr int kGameActions = 11;
+inline constexpr int kGameActions = 12;
 
 // The key code a screen receives for an action (the virtual key codes: 38 Up, 40 Down,
 // 37 Left, 39 Right, 32 Space, 86 "V", 66 "B"); 0 for a command.
@@ -51,7 +52,7 @@ bool IsDesktopKey(std::string_view input);
 class KeyBindings {
 public:
     // Today's keys: the arrows; Space or Enter (either Enter key); "V" or Esc; "B"; F1; F2;
-    // F10 or a lone Alt; F11 or Alt+Enter; the gamepad's d-pad and left stick, A, B, Y and
+    // F3; F10 or a lone Alt; F11 or Alt+Enter; the gamepad's d-pad and left stick, A, B, Y and
     // Start.
     static KeyBindings Defaults();
 

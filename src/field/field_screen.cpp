@@ -26,14 +26,18 @@ FieldScreen::FieldScreen(Game& game)
     lblHP.SetFont(kGothic14);
     lblMP.SetFont(kGothic14);
     lblStatus.SetFont(kStatusFont);
-    SetMenu(MenuEntries());
+    BuildMenu();
 }
+
+void FieldScreen::BuildMenu() { SetMenu(MenuEntries()); }
 
 std::vector<ui::MenuEntry> FieldScreen::MenuEntries() {
     return {KeyedEntry(game_.Tr("遊び方(&H)"), [this] { game_.ShowHowTo(); }, ui::Command::HowToPlay,
                        GameAction::HowToPlay),
             KeyedEntry(game_.Tr("バージョン情報(&A)"), [this] { game_.ShowAbout(); }, ui::Command::About,
-                       GameAction::About)};
+                       GameAction::About),
+            KeyedEntry(game_.Tr("設定(&S)"), [this] { game_.ShowSettings(); }, ui::Command::Settings,
+                       GameAction::Settings)};
 }
 
 // A menu entry from its caption with the access key marked, each language in its own way

@@ -74,8 +74,12 @@ public:
     ui::Label lblStatus{*this, 3720, 2160, 2415, 1155};
     ui::Timer Tmr1;
 
+    // The menu bar's entries, each naming the player's key for its command (built again
+    // when the keys change).
+    void BuildMenu();
+
 private:
-    // The menu bar's entries: how to play, about.
+    // The menu bar's entries: how to play, about, settings.
     std::vector<ui::MenuEntry> MenuEntries();
     ui::MenuEntry KeyedEntry(const std::string& marked, std::function<void()> onClick, ui::Command command,
                              GameAction action) const;

@@ -9,6 +9,7 @@
 #include "screens/about_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/howto_screen.h"
+#include "screens/settings_screen.h"
 #include "screens/warp_door_screen.h"
 #include "shop/shop_screen.h"
 #include "status/status_screen.h"
@@ -35,14 +36,23 @@ Game::Game(const GameServices& services, std::filesystem::path dataDir, uint64_t
       translations_(services.translations),
       languageListener_(services.languageListener),
       translator_(&services.translator),
+      presentation_(services.presentation),
       dataDir_(std::move(dataDir)),
       seed_(seed),
       random_(seed) {
     app_.SetTitle("Role Playing Game");
     app_.SetCloseHandler([this] { EndProgram(); });
+    // The settings window opens from every full screen (a battle, a shop, the status
+    // screen), not only from the field's menu bar: the screen behind keeps its state.
+    app_.SetCommandHandler([this](ui::Command command) {
+        if (command != ui::Command::Settings) return false;
+        ShowSettings();
+        return true;
+    });
 }
 
 Game::~Game() {
+    app_.SetCommandHandler(nullptr);
     app_.SetCloseHandler(nullptr);
 }
 
@@ -78,6 +88,7 @@ WarpDoorScreen* Game::WarpDoor() const { return app_.Find<WarpDoorScreen>(); }
 EndingScreen* Game::Ending() const { return app_.Find<EndingScreen>(); }
 HowToScreen* Game::HowTo() const { return app_.Find<HowToScreen>(); }
 AboutScreen* Game::About() const { return app_.Find<AboutScreen>(); }
+SettingsScreen* Game::SettingsWindow() const { return app_.Find<SettingsScreen>(); }
 FieldPanel* Game::Panel() const { return Field(); }
 const ui::Screen* Game::FieldWindow() const { return Field(); }
 
@@ -132,6 +143,27 @@ EndingScreen& Game::ShowEnding() {
 }
 HowToScreen& Game::ShowHowTo() { return ShowOrOpen<HowToScreen>(*this, app_); }
 AboutScreen& Game::ShowAbout() { return ShowOrOpen<AboutScreen>(*this, app_); }
+SettingsScreen& Game::ShowSettings() { return ShowOrOpen<SettingsScreen>(*this, app_); }
+
+void Game::SetKeyBindings(KeyBindings keys) {
+    keys_ = std::move(keys);
+    if (FieldScreen* field = Field()) field->BuildMenu();
+}
+
+bool Game::ChangeScale(int scale, std::string& error) {
+    if (!presentation_) {
+        error = "the window's size cannot be changed here";
+        return false;
+    }
+    if (!presentation_->SetScale(scale, error)) return false;
+    // The screens place themselves in the desktop's twips, which the scale divides: the
+    // full screens are centred again, as each was when it opened. Side windows keep to
+    // the desktop through the platform's placing.
+    app_.SetDesktop(presentation_->UsableDesktop());
+    for (const auto& screen : app_.Screens())
+        if (screen->Kind() == ui::WindowKind::Main) screen->CentreOnDesktop();
+    return true;
+}
 
 void Game::EndProgram() {
     SaveProgress();

@@ -20,6 +20,7 @@
 #include "core/texts.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
+#include "ui/presentation.h"
 #include "ui/sound.h"
 #include "ui/translator.h"
 
@@ -33,6 +34,7 @@ class WarpDoorScreen;
 class EndingScreen;
 class HowToScreen;
 class AboutScreen;
+class SettingsScreen;
 class SystemInfo;
 class FieldPanel;
 struct FieldValues;
@@ -59,6 +61,9 @@ struct GameServices {
     const ui::TranslationSource* translations = nullptr;
     // The platform, told of a change of language before any screen shows it (none: no one).
     ui::LanguageListener* languageListener = nullptr;
+    // The volume, the window's scale and full screen, and the keys as the settings window
+    // changes them while the game runs; none: the window says they cannot be changed.
+    ui::Presentation* presentation = nullptr;
 };
 
 class Game {
@@ -129,9 +134,17 @@ public:
     }
 
     // The player's keys (the defaults until set), for the texts that name a key: the menu
-    // bar shows the key of each entry's command. Set before Start.
-    void SetKeyBindings(KeyBindings keys) { keys_ = std::move(keys); }
+    // bar shows the key of each entry's command (at once, when it is up).
+    void SetKeyBindings(KeyBindings keys);
     const KeyBindings& Keys() const { return keys_; }
+
+    // How the game is presented (sound, scale, full screen, keys); null when nobody can
+    // change it.
+    ui::Presentation* Presentation() const { return presentation_; }
+    // Every window takes its size at the display scale given, and each full screen is
+    // centred on the desktop at that scale again; every screen keeps its state. False with
+    // the reason when the scale cannot be used (it does not fit): nothing changed.
+    bool ChangeScale(int scale, std::string& error);
 
     // The player's settings: those remembered (the defaults when none are), the store
     // that keeps changes (none in a seeded run or a replay: nothing is written), and the
@@ -174,6 +187,7 @@ public:
     EndingScreen* Ending() const;
     HowToScreen* HowTo() const;
     AboutScreen* About() const;
+    SettingsScreen* SettingsWindow() const;
     // The field's side panel, while the field is open (null when it is closed).
     FieldPanel* Panel() const;
     // The field as a window on the desktop (null when closed), and its hiding and closing.
@@ -190,6 +204,7 @@ public:
     EndingScreen& ShowEnding();
     HowToScreen& ShowHowTo();
     AboutScreen& ShowAbout();
+    SettingsScreen& ShowSettings();
 
     // A close request on the main window: every screen closes (the field's unload step
     // stops the sound) and the program ends.
@@ -212,6 +227,7 @@ private:
     ui::LanguageListener* languageListener_;
     std::unique_ptr<ui::Translator> loadedTranslator_;  // a language changed to while running
     const ui::Translator* translator_;                  // the language in use
+    ui::Presentation* presentation_;
     std::filesystem::path dataDir_;
     uint64_t seed_;
     GameState state_;

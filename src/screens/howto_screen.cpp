@@ -11,7 +11,7 @@ const ui::Font kLegendFont{ui::FontFace::PGothic, 12, true};
 
 HowToScreen::HowToScreen(Game& game)
     : ui::Screen(game.App(), ui::WindowKind::Side),
-      Command1(*this, 1680, 2760, 735, 375, "OK", [this] { game_.App().Close(*this); }),
+      Command1(*this, 1680, 3120, 735, 375, "OK", [this] { game_.App().Close(*this); }),
       game_(game) {
     SetCaption(game_.Tr("遊び方"));
     SetBackColor(ui::colours::kBlack);
@@ -20,7 +20,7 @@ HowToScreen::HowToScreen(Game& game)
     picLeft.SetPicture(pics.arrowLeft);
     picRight.SetPicture(pics.arrowRight);
     picDown.SetPicture(pics.arrowDown);
-    for (ui::Label* l : {&Label1, &Label2, &Label7, &Label3, &Label5, &Label4, &Label6}) {
+    for (ui::Label* l : {&Label1, &Label2, &Label7, &Label3, &Label5, &Label4, &Label6, &Label8, &Label9}) {
         l->SetFont(kLegendFont);
         l->SetForeColor(ui::colours::kWhite);
         l->SetBackColor(ui::colours::kBlack);
@@ -31,7 +31,7 @@ HowToScreen::HowToScreen(Game& game)
 }
 
 void HowToScreen::OnLoad() {
-    SetSize(3900, 3240);
+    SetSize(3900, 3600);
     PlaceBesideField(*this, game_);
 }
 

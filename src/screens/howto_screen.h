@@ -1,5 +1,5 @@
 #pragma once
-// The how-to-play screen "遊び方": the key legend in a small window of its own beside the
+// The how-to-play screen "遊び方": the key legend (the settings window's key last) in a small window of its own beside the
 // field, which stays visible and playable. Its OK button (also Enter and Esc) closes it.
 
 #include "game/game.h"
@@ -26,6 +26,8 @@ public:
     ui::Label Label5{*this, 2040, 1920, 855, 255, N_("Bキー")};
     ui::Label Label4{*this, 240, 2280, 1335, 255, N_("キャンセル")};
     ui::Label Label6{*this, 2040, 2280, 855, 255, N_("Vキー")};
+    ui::Label Label8{*this, 240, 2640, 1335, 255, N_("設定")};
+    ui::Label Label9{*this, 2040, 2640, 855, 255, N_("F3キー")};
     ui::Button Command1;
 
 private:

@@ -75,6 +75,13 @@ Screen* App::MainScreen() const {
 void App::KeyDown(int vk, bool repeat) {
     InputScope input(*this);
     if (InputLog* log = input.Log()) log->Key(vk, repeat);
+    for (auto it = screens_.rbegin(); it != screens_.rend(); ++it) {
+        Screen& open = **it;
+        if (open.kind_ == WindowKind::Side && open.dialog_ && open.takesAllKeys_ && open.visible_) {
+            HandleKey(open, vk, repeat);
+            return;
+        }
+    }
     Screen* s = MainScreen();
     if (!s) return;
     if (s->menuHighlight_) {
@@ -95,7 +102,9 @@ void App::RunCommand(Command command, bool repeat) {
     InputScope input(*this);
     if (InputLog* log = input.Log()) log->RunCommand(command, repeat);
     Screen* s = MainScreen();
-    if (!s || s->menu_.empty()) return;
+    if (!s) return;
+    if (command != Command::MenuBar && !repeat && commandHandler_ && commandHandler_(command)) return;
+    if (s->menu_.empty()) return;
     if (command == Command::MenuBar) {
         // A held key neither opens the menu bar nor leaves it.
         if (repeat) return;
@@ -151,6 +160,7 @@ void App::KeepMenuModeOnMainScreen() {
 }
 
 void App::HandleKey(Screen& s, int vk, bool repeat) {
+    if (s.PreviewKey(vk, repeat)) return;
     std::vector<Button*> buttons = s.Buttons();
     if (buttons.empty()) {
         if (repeat) s.OnKeyRepeat(vk);

@@ -110,7 +110,9 @@ public:
     // The full screen shown in the main window: the most recently shown visible main
     // screen. It takes the keyboard.
     Screen* MainScreen() const;
-    // Key presses: on the main window, and on a side screen's own window.
+    // Key presses: on the main window, and on a side screen's own window. While a dialog
+    // that takes all keys is open the main window's keys go to it (the one shown last): the
+    // screen behind takes none.
     // repeat: the press comes from the auto-repeat of a held key.
     // While the main screen's menu bar has the keyboard (Command::MenuBar), Left/Right move
     // the selection (wrapping), Space, Down or an entry's access key open an entry, "V"
@@ -126,6 +128,10 @@ public:
     // that carries them. Screens without a menu ignore commands; a held key toggles the
     // menu bar only once.
     void RunCommand(Command command, bool repeat = false);
+    // Commands that mean the same on every main screen (not only on one with a menu entry
+    // for them): the handler runs them and says true, or says false and the menu entry's
+    // turn comes.
+    void SetCommandHandler(std::function<bool(Command)> handler) { commandHandler_ = std::move(handler); }
     // A click on a menu entry or a button of a screen.
     void ClickMenu(Screen& s, size_t index);
     // The menu bar gives the keyboard back, selecting nothing (a click anywhere does this).
@@ -191,6 +197,7 @@ private:
     std::vector<std::unique_ptr<Screen>> closed_;
     std::vector<Timer*> timers_;  // the app's own timers (of no screen)
     std::function<void()> closeHandler_;
+    std::function<bool(Command)> commandHandler_;
 };
 
 }  // namespace veldane::ui

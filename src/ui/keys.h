@@ -20,6 +20,7 @@ constexpr int kS = 83;
 constexpr int kV = 86;
 constexpr int kF1 = 112;
 constexpr int kF2 = 113;
+constexpr int kF3 = 114;
 constexpr int kF10 = 121;
 }  // namespace veldane::ui::keys
 
@@ -30,6 +31,7 @@ namespace veldane::ui {
 enum class Command {
     HowToPlay,  // the main screen's menu entry for the how-to-play window
     About,      // the main screen's menu entry for the about window
+    Settings,   // the main screen's menu entry for the settings window
     MenuBar,    // the main screen's menu bar takes the keyboard, or gives it back
 };
 

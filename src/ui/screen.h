@@ -57,6 +57,10 @@ public:
     // A key press that the keyboard's (or gamepad's) auto-repeat made while the key is held.
     // It counts as a press unless a screen says otherwise: a held arrow walks on.
     virtual void OnKeyRepeat(int vk) { OnKeyDown(vk); }
+    // Sees a key before the buttons do (a screen with buttons moves its focus with the
+    // arrows): true when the screen took it, e.g. Left and Right to change the value of the
+    // focused button's setting. None by default.
+    virtual bool PreviewKey(int /*vk*/, bool /*repeat*/) { return false; }
     virtual void OnPaint(Painter& /*painter*/) {}
     // The player changed the language: every text that keeps where it came from (caption,
     // labels, buttons given a ui::Translated) is shown in the new language already; the
@@ -107,6 +111,10 @@ public:
     // the keyboard with the main window.
     bool IsDialog() const { return dialog_; }
     void SetDialog(bool dialog) { dialog_ = dialog; }
+    // A dialog that also takes the keys pressed on the main window while it is open (the
+    // player clicked there): the screen behind takes none.
+    bool TakesAllKeys() const { return takesAllKeys_; }
+    void SetTakesAllKeys(bool on) { takesAllKeys_ = on; }
 
     // Something changed that the window must show.
     void Invalidate() { ++changes_; }
@@ -128,6 +136,7 @@ private:
     Button* focused_ = nullptr;
     bool visible_ = false;
     bool dialog_ = false;
+    bool takesAllKeys_ = false;
     uint64_t changes_ = 1;
 };
 

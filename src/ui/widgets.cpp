@@ -137,6 +137,12 @@ AccessCaption ParseAccessCaption(std::string_view marked) {
     return out;
 }
 
+void Button::SetCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    Changed();
+}
+
 int Button::AccessKey() const { return ParseAccessCaption(caption_).key; }
 
 }  // namespace veldane::ui

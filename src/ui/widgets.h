@@ -212,6 +212,7 @@ public:
     WidgetKind Kind() const override { return WidgetKind::Button; }
     // The caption with its access key marked by '&' (see AccessCaption).
     const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
     std::string ShownCaption() const { return ParseAccessCaption(caption_).shown; }
     // The access key's virtual key code, or 0.
     int AccessKey() const;

@@ -20,7 +20,7 @@ TEST(KeyBindings, TheDefaultsAreTodaysKeys) {
                           {"Right", GameAction::Right}, {"Space", GameAction::Confirm}, {"Return", GameAction::Confirm},
                           {"Keypad Enter", GameAction::Confirm}, {"Alt+Keypad Enter", GameAction::FullScreen},
                           {"V", GameAction::Cancel}, {"Escape", GameAction::Cancel}, {"B", GameAction::Status},
-                          {"F1", GameAction::HowToPlay}, {"F2", GameAction::About}, {"F10", GameAction::MenuBar},
+                          {"F1", GameAction::HowToPlay}, {"F2", GameAction::About}, {"F3", GameAction::Settings}, {"F10", GameAction::MenuBar},
                           {"LoneAlt", GameAction::MenuBar}, {"F11", GameAction::FullScreen},
                           {"Alt+Return", GameAction::FullScreen}, {"Pad:DPadUp", GameAction::Up},
                           {"Pad:StickLeft", GameAction::Left}, {"Pad:A", GameAction::Confirm},
@@ -39,6 +39,7 @@ TEST(KeyBindings, TheDefaultsAreTodaysKeys) {
     // The menu bar names the keys of its entries' commands.
     EXPECT_EQ(b.ShownKeyOf(GameAction::HowToPlay), "F1");
     EXPECT_EQ(b.ShownKeyOf(GameAction::About), "F2");
+    EXPECT_EQ(b.ShownKeyOf(GameAction::Settings), "F3");
     EXPECT_EQ(b.ShownKeyOf(GameAction::MenuBar), "F10");
     for (int i = 0; i < kGameActions; ++i) {
         const auto a = static_cast<GameAction>(i);

@@ -29,6 +29,7 @@
 #include "screens/about_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/howto_screen.h"
+#include "screens/settings_screen.h"
 #include "shop/shop_screen.h"
 #include "status/status_screen.h"
 #include "ui/keys.h"
@@ -93,6 +94,34 @@ std::pair<int, int> InkRows(FontLibrary& fonts, const ui::Font& font, int scale,
     return {first, last};
 }
 
+// The settings window with each of its messages and every key row as it shows them, the
+// longest names in the messages; the screens behind it too.
+void CollectSettingsWindow(Game& game, const ui::App& app, std::set<Place>& out) {
+    SettingsScreen& w = game.ShowSettings();
+    CollectScreens(app, out);
+    const std::string longest = "Alt+Keypad Enter";
+    const std::vector<std::string> messages = {
+        game.Tr("{0}の新しいキーかボタンを押してください。同じキーを押すと外します。", w.ActionText(GameAction::FullScreen)),
+        game.Tr("{0}は{1}のただ一つのキーなので外せません。", longest, w.ActionText(GameAction::FullScreen)),
+        game.Tr("{0}を{1}から外しました。", longest, w.ActionText(GameAction::FullScreen)),
+        game.Tr("{0}を{1}にしました。", longest, w.ActionText(GameAction::FullScreen)),
+        game.Tr("{0}を{1}から{2}に移しました。", longest, w.ActionText(GameAction::FullScreen),
+                w.ActionText(GameAction::HowToPlay)),
+        game.Tr("{0}は{1}のただ一つのキーなので移せません。", longest, w.ActionText(GameAction::FullScreen)),
+        game.Tr("{0}はデスクトップが使うキーです。", "Alt+F4"),
+        game.Tr("このキーは使えません。"),
+        game.Tr("キーを初期設定に戻しました。"),
+        game.Tr("この大きさは画面に入りません。"),
+        game.Tr("言語を切り替えられませんでした。\n{0}", "the language cannot be changed while the game runs"),
+        game.Tr("音を変えられませんでした。\n{0}", "this run started without sound (--mute)"),
+        game.Tr("全画面を切り替えられませんでした。\n{0}", "no full screen"),
+        game.Tr("キーを初期設定に戻しました。") + "\n" +
+            game.Tr("設定を記録できませんでした。\n{0}", "/home/player/.config/veldane/settings.json: No space left on device"),
+    };
+    for (const std::string& m : messages) out.insert(PlaceOf(w.lblMessage, m, "settings message"));
+    out.insert(PlaceOf(*w.lblAction[0], w.ActionText(GameAction::Confirm), "settings"));
+}
+
 class EnglishFitTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,7 +143,7 @@ protected:
         const int w = ui::ToPixels(p.width) * scale - inset;
         const int h = ui::ToPixels(p.height) * scale - inset;
         auto measure = [&](std::string_view s) { return fonts->Width(p.font, scale, s); };
-        const auto lines = BreakLines(p.text, w, measure, "en");
+        const auto lines = BreakLines(p.text, w, measure, language);
         std::ostringstream problem;
         for (const std::string& line : lines)
             if (measure(line) > w) problem << "\"" << line << "\" is " << measure(line) << " px wide in " << w << "; ";
@@ -147,6 +176,7 @@ protected:
 
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<ui::Translator> english;
+    std::string language = "en";  // of the fonts and the line breaking
 };
 
 TEST_F(EnglishFitTest, EveryTextOfAWholeGameFits) {
@@ -167,9 +197,22 @@ TEST_F(EnglishFitTest, TheSideScreensFit) {
     game.ShowHowTo();
     game.ShowAbout();
     CollectScreens(harness.app(), places);
+    CollectSettingsWindow(game, harness.app(), places);
     for (const ui::MenuEntry& e : game.Field()->Menu()) EXPECT_FALSE(e.caption.empty());
     game.ShowEnding();
     CollectScreens(harness.app(), places);
+    ExpectAllFit(places);
+}
+
+// The settings window and its messages in the game's own Japanese, with the Japanese faces.
+TEST_F(EnglishFitTest, TheSettingsWindowFitsInJapaneseToo) {
+    fonts = std::make_unique<FontLibrary>(FindGameFonts("ja"));
+    language = "ja";
+    std::set<Place> places;
+    autoplay::Harness harness(VELDANE_ASSET_DIR, 1, false);
+    harness.game().ShowHowTo();
+    CollectScreens(harness.app(), places);
+    CollectSettingsWindow(harness.game(), harness.app(), places);
     ExpectAllFit(places);
 }
 
@@ -191,7 +234,7 @@ TEST_F(EnglishFitTest, TheMenuBarWithItsKeysFitsTheWindow) {
         {
             ScreenRenderer r(renderer, *fonts, scale);
             const std::vector<SDL_Rect> places = r.MenuEntryPlaces(*field);
-            ASSERT_EQ(places.size(), 2u);
+            ASSERT_EQ(places.size(), 3u);
             EXPECT_LE(places.back().x + places.back().w, width) << "at scale " << scale;
         }
         SDL_DestroyRenderer(renderer);
@@ -207,6 +250,10 @@ TEST_F(EnglishFitTest, TheMenuBarWithItsKeysFitsTheWindow) {
     EXPECT_EQ(about.shown, "About F2");
     EXPECT_EQ(about.underline, 0u);
     EXPECT_EQ(field->Menu()[1].accessKey, 'A');
+    const ui::AccessCaption settings = ui::ParseAccessCaption(field->Menu()[2].KeyCaption());
+    EXPECT_EQ(settings.shown, "Settings F3");
+    EXPECT_EQ(settings.underline, 0u);
+    EXPECT_EQ(field->Menu()[2].accessKey, 'S');
 }
 
 // Names through every message and list that shows one, also those one game never meets.

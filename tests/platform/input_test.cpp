@@ -411,3 +411,59 @@ TEST(InputReader, ReboundKeysAndButtonsFollowTheirBindings) {
 
 }  // namespace
 }  // namespace veldane::platform
+
+namespace veldane::platform {
+namespace {
+
+// Choosing a key: the next fresh press of a key or button is handed over by its name in
+// the bindings, once; meanwhile no key or button means anything, and clicks read as ever.
+TEST(InputReader, ACaptureHandsOverTheNextKeyOrButtonByItsName) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        std::string captured;  // empty: still waiting after the last event
+    };
+    const std::vector<Case> cases = {
+        {"a function key", {Down(SDLK_F5)}, "F5"},
+        {"a game key is no game key now", {Down(SDLK_SPACE)}, "Space"},
+        {"Alt with a key", {Down(SDLK_RETURN, KMOD_LALT)}, "Alt+Return"},
+        {"a lone Alt", {Down(SDLK_LALT, KMOD_LALT), Up(SDLK_LALT)}, "LoneAlt"},
+        {"a held key's repeat and a modifier are passed over", {Down(SDLK_v, KMOD_NONE, true), Down(SDLK_LSHIFT)}, ""},
+        {"the letter after Shift", {Down(SDLK_LSHIFT), Down(SDLK_b, KMOD_LSHIFT)}, "B"},
+        {"a gamepad button", {PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X)}, "Pad:X"},
+        {"the stick pushed", {AxisEvent(SDL_CONTROLLER_AXIS_LEFTX, -30000)}, "Pad:StickLeft"},
+        {"a button let go is no press", {PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)}, ""},
+    };
+    for (const Case& c : cases) {
+        FreshReader fresh;
+        InputReader& reader = fresh.reader;
+        reader.SetCapture(true);
+        std::vector<GameInput> last;
+        for (const SDL_Event& e : c.events) last = reader.Read(e);
+        if (c.captured.empty()) {
+            EXPECT_TRUE(last.empty()) << c.name;
+            EXPECT_TRUE(reader.Capturing()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(last.size(), 1u) << c.name;
+        EXPECT_EQ(last[0].kind, GameInput::Kind::Captured) << c.name;
+        EXPECT_EQ(last[0].input, c.captured) << c.name;
+        EXPECT_FALSE(reader.Capturing()) << c.name;
+        // Once: the next press means what it always did.
+        EXPECT_EQ(MeaningOf(reader.Read(Down(SDLK_F3))), std::vector<Meant>{CommandOf(ui::Command::Settings)}) << c.name;
+    }
+    // A click while waiting is a click.
+    FreshReader fresh;
+    fresh.reader.SetCapture(true);
+    SDL_Event click = OfType(SDL_MOUSEBUTTONDOWN);
+    click.button.button = SDL_BUTTON_LEFT;
+    const std::vector<GameInput> in = fresh.reader.Read(click);
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_EQ(in[0].kind, GameInput::Kind::MouseDown);
+    EXPECT_TRUE(fresh.reader.Capturing());
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+}  // namespace
+}  // namespace veldane::platform

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 
 namespace veldane::platform {
@@ -32,6 +34,37 @@ TEST(MixerSound, NewSoundReplacesTheOnePlaying) {
     sound.Stop();
     EXPECT_FALSE(sound.Playing());
     EXPECT_TRUE(sound.Current().empty());
+}
+
+// The volume and the sound switch change what plays at once: the same music plays on,
+// at the new volume, or silently and then audibly again.
+TEST(MixerSound, VolumeAndMuteApplyToTheMusicPlaying) {
+    MixerSound sound(VELDANE_ASSET_DIR, 100);
+    ASSERT_TRUE(sound.HasAudio());
+    sound.Play("sound\\dungeon", false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int mixerVolume;
+    };
+    const Step steps[] = {
+        {"volume 50", [&] { sound.SetVolume(50); }, MIX_MAX_VOLUME / 2},
+        {"sound off", [&] { sound.SetMute(true); }, 0},
+        {"volume 70 while off", [&] { sound.SetVolume(70); }, 0},
+        {"sound on", [&] { sound.SetMute(false); }, 70 * MIX_MAX_VOLUME / 100},
+        {"volume above 100", [&] { sound.SetVolume(150); }, MIX_MAX_VOLUME},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(Mix_VolumeMusic(-1), s.mixerVolume) << s.what;
+        EXPECT_TRUE(sound.Playing()) << s.what;
+        EXPECT_EQ(sound.Current().filename(), "dungeon.wav") << s.what;
+    }
+    // A new sound keeps the volume.
+    sound.SetVolume(30);
+    sound.Play("sound\\battle", false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 30 * MIX_MAX_VOLUME / 100);
 }
 
 TEST(MixerSound, MissingFileIsSilence) {

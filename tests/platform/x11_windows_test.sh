@@ -115,7 +115,7 @@ window_named "Role Playing Game" >/dev/null || fail "V did not bring the field b
 why=$(well_placed "$side" "$main") || fail "the how-to window after the main window's size changed: $why"
 import -window root "$out/x11_windows_$wm.howto.png" 2>/dev/null
 # Closed by one click on its OK button, though the window does not have the focus.
-click_in "$side" $(((1680 + 735 / 2) * scale / 15)) $(((2760 + 375 / 2) * scale / 15))
+click_in "$side" $(((1680 + 735 / 2) * scale / 15)) $(((3120 + 375 / 2) * scale / 15))
 window_gone "遊び方" || fail "one click on the how-to window's OK button did not close it"
 focused "$main" || fail "the main window did not get the keyboard back after the how-to window closed"
 press b
@@ -154,7 +154,7 @@ focused "$main" || fail "the full-screen main window lost the keyboard to the ho
 press F11
 sized "$main" "$size" || fail "F11 again did not put the main window back at $size"
 why=$(well_placed "$side" "$main") || fail "the how-to window after full screen: $why"
-click_in "$side" $(((1680 + 735 / 2) * scale / 15)) $(((2760 + 375 / 2) * scale / 15))
+click_in "$side" $(((1680 + 735 / 2) * scale / 15)) $(((3120 + 375 / 2) * scale / 15))
 window_gone "遊び方" || fail "the how-to window did not close after full screen"
 
 # Every way to end: the frame's close button (where there is a frame), SIGTERM, SIGHUP.

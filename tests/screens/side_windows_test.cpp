@@ -10,6 +10,7 @@
 #include "field/field_screen.h"
 #include "screens/about_screen.h"
 #include "screens/howto_screen.h"
+#include "screens/settings_screen.h"
 #include "support/test_game.h"
 #include "ui/keys.h"
 
@@ -43,7 +44,7 @@ TEST(SideWindows, HowToShowsTheKeyLegend) {
     EXPECT_EQ(h.Caption(), "遊び方");
     EXPECT_EQ(h.BackColor(), ui::colours::kBlack);
     EXPECT_EQ(h.Width(), 3900);
-    EXPECT_EQ(h.Height(), 3240);
+    EXPECT_EQ(h.Height(), 3600);
 
     struct Arrow {
         const ui::PictureBox& box;
@@ -62,7 +63,8 @@ TEST(SideWindows, HowToShowsTheKeyLegend) {
 
     const std::vector<std::pair<const ui::Label*, std::string>> legend = {
         {&h.Label1, "移動"}, {&h.Label2, "決定"},  {&h.Label7, "スペースキー"}, {&h.Label3, "ステータス画面"},
-        {&h.Label5, "Bキー"}, {&h.Label4, "キャンセル"}, {&h.Label6, "Vキー"}};
+        {&h.Label5, "Bキー"}, {&h.Label4, "キャンセル"}, {&h.Label6, "Vキー"},
+        {&h.Label8, "設定"}, {&h.Label9, "F3キー"}};
     for (const auto& [label, text] : legend) {
         EXPECT_EQ(label->Text(), text);
         EXPECT_EQ(label->GetFont(), (ui::Font{ui::FontFace::PGothic, 12, true})) << text;
@@ -198,20 +200,22 @@ TEST(SideWindows, BothCanBeOpenWithTheFieldAndOpenAgainAfterClosing) {
     EXPECT_NE(t.game().HowTo(), nullptr);
 }
 
-// The field's menu from the keyboard: F1 and F2, or F10 and the access letters H and A;
-// while the menu bar has the keyboard the hero stands still.
+// The field's menu from the keyboard: F1, F2 and F3, or F10 and the access letters H, A
+// and S; while the menu bar has the keyboard the hero stands still.
 TEST(SideWindows, TheFieldsMenuOpensFromTheKeyboard) {
     TestGame t;
     FieldScreen& field = *t.game().Field();
-    ASSERT_EQ(field.Menu().size(), 2u);
+    ASSERT_EQ(field.Menu().size(), 3u);
     // Japanese names each entry's access key in brackets after it, nothing underlined.
     struct Shown {
         const char* caption;
         const char* withKeys;
         int key;
     };
-    const Shown shown[] = {{"遊び方", "遊び方(H) F1", 'H'}, {"バージョン情報", "バージョン情報(A) F2", 'A'}};
-    for (size_t i = 0; i < 2; ++i) {
+    const Shown shown[] = {{"遊び方", "遊び方(H) F1", 'H'},
+                           {"バージョン情報", "バージョン情報(A) F2", 'A'},
+                           {"設定", "設定(S) F3", 'S'}};
+    for (size_t i = 0; i < 3; ++i) {
         const ui::AccessCaption keyed = ui::ParseAccessCaption(field.Menu()[i].KeyCaption());
         EXPECT_EQ(field.Menu()[i].caption, shown[i].caption);
         EXPECT_EQ(keyed.shown, shown[i].withKeys);
@@ -227,7 +231,7 @@ TEST(SideWindows, TheFieldsMenuOpensFromTheKeyboard) {
     const int16_t x = t.state().Hero().X, y = t.state().Hero().Y;
     t.Give(ui::Command::MenuBar);
     t.Press({keys::kLeft, keys::kUp, keys::kB});
-    EXPECT_EQ(field.MenuHighlight(), 1u);
+    EXPECT_EQ(field.MenuHighlight(), 2u);
     EXPECT_EQ(t.state().Hero().X, x);
     EXPECT_EQ(t.state().Hero().Y, y);
     EXPECT_EQ(t.Active(), &field) << "B did not open the status screen";
@@ -237,22 +241,37 @@ TEST(SideWindows, TheFieldsMenuOpensFromTheKeyboard) {
     t.Give(ui::Command::MenuBar);
     t.Press('A');
     EXPECT_NE(t.game().About(), nullptr);
+    t.Give(ui::Command::MenuBar);
+    t.Press('S');
+    EXPECT_NE(t.game().SettingsWindow(), nullptr);
+    t.app().Close(*t.game().SettingsWindow());
+    t.app().Collect();
+    t.Press(keys::kF3);
+    EXPECT_NE(t.game().SettingsWindow(), nullptr);
 }
 
-// The menu bar names the key the player's bindings give each entry's command.
+// The menu bar names the key the player's bindings give each entry's command, at once
+// when they change, and as the field opens.
 TEST(SideWindows, TheMenuBarNamesTheKeysAsBound) {
     TestGame t;
     KeyBindings keys = KeyBindings::Defaults();
     ASSERT_EQ(keys.Bind("Alt+H", GameAction::HowToPlay).outcome, KeyBindings::Outcome::Bound);
     ASSERT_EQ(keys.Unbind("F1").outcome, KeyBindings::Outcome::Bound);
+    ASSERT_EQ(keys.Bind("F5", GameAction::Settings).outcome, KeyBindings::Outcome::Bound);
+    ASSERT_EQ(keys.Unbind("F3").outcome, KeyBindings::Outcome::Bound);
     t.game().SetKeyBindings(keys);
-    // The field builds its menu as it opens.
-    t.app().Close(*t.game().Field());
-    t.app().Collect();
-    FieldScreen& field = t.game().ShowField();
-    ASSERT_EQ(field.Menu().size(), 2u);
-    EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[0].KeyCaption()).shown, "遊び方(H) Alt+H");
-    EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[1].KeyCaption()).shown, "バージョン情報(A) F2");
+    for (bool reopened : {false, true}) {
+        if (reopened) {
+            t.app().Close(*t.game().Field());
+            t.app().Collect();
+            t.game().ShowField();
+        }
+        const FieldScreen& field = *t.game().Field();
+        ASSERT_EQ(field.Menu().size(), 3u);
+        EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[0].KeyCaption()).shown, "遊び方(H) Alt+H") << reopened;
+        EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[1].KeyCaption()).shown, "バージョン情報(A) F2") << reopened;
+        EXPECT_EQ(ui::ParseAccessCaption(field.Menu()[2].KeyCaption()).shown, "設定(S) F5") << reopened;
+    }
 }
 
 }  // namespace

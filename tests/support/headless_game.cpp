@@ -64,12 +64,12 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, 
       translator_(translator),
       translations_(translations),
       languageListener_(languageListener) {
-    app_.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
+    app_.SetDesktop(presentation_.UsableDesktop());
     StartGame(seed);
 }
 
 void HeadlessGame::StartGame(uint64_t seed) {
-    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_, log_, translator_, translations_, languageListener_}, dataDir_, seed);
+    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_, log_, translator_, translations_, languageListener_, &presentation_}, dataDir_, seed);
     if (saves_) game_->UseSaves(*saves_, freshStart_);
     game_->Start();
     app_.Collect();
@@ -120,6 +120,7 @@ void PressAsPlayer(ui::App& app, int vk, bool repeat, ui::Screen* on, const KeyB
             // Commands belong to the main window.
         } else if (*action == GameAction::HowToPlay) app.RunCommand(ui::Command::HowToPlay, repeat);
         else if (*action == GameAction::About) app.RunCommand(ui::Command::About, repeat);
+        else if (*action == GameAction::Settings) app.RunCommand(ui::Command::Settings, repeat);
         else if (*action == GameAction::MenuBar) app.RunCommand(ui::Command::MenuBar, repeat);
     } else if (!IsScreenKey(vk)) {
         key(vk);

@@ -19,6 +19,7 @@
 #include "game/save_store.h"
 #include "screens/system_info.h"
 #include "support/service_doubles.h"
+#include "support/recording_presentation.h"
 #include "support/test_doubles.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
@@ -83,6 +84,8 @@ public:
     ui::ManualClock& clock() { return clock_; }
     // What the game wrote to its log (stderr in the program).
     testing::CapturingLog& log() { return log_; }
+    // The volume, scale, full screen and keys as the settings window sets them.
+    testing::RecordingPresentation& presentation() { return presentation_; }
     const ui::Pictures& pictures() const { return pictures_; }
     int64_t NowMs() const { return clock_.NowMs(); }
 
@@ -123,6 +126,7 @@ private:
     ui::ManualClock clock_;
     ui::ScriptedDialogs script_;
     ui::RecordingSound sound_;
+    testing::RecordingPresentation presentation_;
     ui::Pictures pictures_;
     SystemInfo systemInfo_;
     testing::CapturingLog log_;

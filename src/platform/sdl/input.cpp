@@ -170,6 +170,12 @@ std::optional<GameAction> Controllers::KeyUp(const SDL_Event& e, const KeyBindin
     return action;
 }
 
+std::string Controllers::PressedInput(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERBUTTONDOWN) return std::string(GamepadMapper::ButtonInput(e.cbutton.button));
+    if (e.type == SDL_CONTROLLERAXISMOTION) return std::string(mapper_.AxisMotion(e.caxis.axis, e.caxis.value));
+    return {};
+}
+
 std::vector<GameAction> Controllers::Held(const KeyBindings& bindings) const {
     std::vector<GameAction> held;
     for (auto& [id, c] : open_)
@@ -238,6 +244,8 @@ std::optional<GameInput> InputReader::ActionInput(GameAction action, Uint32 wind
             return GameInput{Kind::FullScreen, window};
         case GameAction::HowToPlay: return GameInput{Kind::Command, window, 0, repeat, false, 0, 0, ui::Command::HowToPlay};
         case GameAction::About: return GameInput{Kind::Command, window, 0, repeat, false, 0, 0, ui::Command::About};
+        case GameAction::Settings:
+            return GameInput{Kind::Command, window, 0, repeat, false, 0, 0, ui::Command::Settings};
         case GameAction::MenuBar: return GameInput{Kind::Command, window, 0, repeat, false, 0, 0, ui::Command::MenuBar};
         default: return std::nullopt;
     }
@@ -261,6 +269,38 @@ std::vector<GameInput> InputReader::Read(const SDL_Event& e) {
     auto add = [&](std::optional<GameInput> input) {
         if (input) in.push_back(*input);
     };
+    if (capturing_) {
+        std::string name;
+        Uint32 window = KeyboardWindowId();
+        if (loneAlt_.Feed(e)) {
+            name = "LoneAlt";
+            window = e.key.windowID;
+        } else if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+            const std::vector<std::string> names = KeyInputNames(e.key.keysym.sym, e.key.keysym.mod);
+            if (!names.empty()) name = names.front();
+            window = e.key.windowID;
+        } else if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERAXISMOTION) {
+            name = controllers_.PressedInput(e);
+        }
+        if (!name.empty()) {
+            capturing_ = false;
+            GameInput captured{Kind::Captured, window};
+            captured.input = std::move(name);
+            in.push_back(std::move(captured));
+            return in;
+        }
+        // No other key or button means anything meanwhile.
+        switch (e.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERAXISMOTION:
+                return in;
+            default:
+                break;  // read as always below
+        }
+    }
     if (loneAlt_.Feed(e))
         if (const std::optional<GameAction> action = bindings_.ActionOf("LoneAlt"))
             add(ActionInput(*action, e.key.windowID, true, false));

@@ -64,6 +64,9 @@ public:
     std::optional<GameAction> KeyUp(const SDL_Event& e, const KeyBindings& bindings);
     // The actions of the buttons held down on every open controller.
     std::vector<GameAction> Held(const KeyBindings& bindings) const;
+    // The name of the button pressed or the stick direction pushed by an event (a new push
+    // only), for a key being chosen; empty for any other event.
+    std::string PressedInput(const SDL_Event& e);
 
     // The arrow to press again now for a held direction (0: none), and when the next is due.
     int DueRepeat() { return repeat_.Due(); }
@@ -108,6 +111,7 @@ struct GameInput {
         Quit,         // the program is asked to end (SIGTERM, SIGINT, SIGHUP)
         Repaint,      // the window must be drawn again
         Moved,        // the window has moved on the desktop
+        Captured,     // while a key is being chosen: the key or button pressed, by its name (input)
     };
     Kind kind;
     Uint32 window = 0;
@@ -116,6 +120,7 @@ struct GameInput {
     bool left = false;
     int x = 0, y = 0;
     ui::Command command = ui::Command::MenuBar;
+    std::string input{};
 };
 
 // The one place where keys and gamepad buttons get their meaning: each press is looked up
@@ -138,6 +143,14 @@ public:
     // A held gamepad direction repeats no more until it is pushed afresh.
     void StopRepeat() { controllers_.StopRepeat(); }
 
+    // Capture mode, for a key being chosen: the next key or gamepad button pressed (a fresh
+    // press, not a held key's repeat) is read as no game key or command but as a Captured
+    // input with its name in the bindings ("F5", "Alt+Return", "LoneAlt", "Pad:X"), and the
+    // mode ends. Meanwhile no other key or button means anything; clicks and window events
+    // read as always.
+    void SetCapture(bool on) { capturing_ = on; }
+    bool Capturing() const { return capturing_; }
+
 private:
     // The input of a press or release looked up under names, most specific first.
     std::optional<GameInput> KeyInput(const std::vector<std::string>& names, SDL_Keycode key, Uint32 window,
@@ -148,6 +161,7 @@ private:
     Controllers& controllers_;
     KeyBindings bindings_;
     LoneAltDetector loneAlt_;
+    bool capturing_ = false;
 };
 
 }  // namespace veldane::platform

@@ -202,6 +202,8 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
             case Kind::FullScreen:
             case Kind::Moved:
                 break;  // the windows' own (above)
+            case Kind::Captured:
+                break;  // a key being chosen is no answer
             case Kind::Repaint:
                 if (WindowManager::Window* w = windows_.ById(in.window)) repaint(*w);
                 else if (in.window == targetId) repaint(*target);

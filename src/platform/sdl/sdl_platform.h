@@ -6,13 +6,16 @@
 // the game's modal message boxes.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
 #include "core/key_bindings.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
+#include "ui/presentation.h"
 #include "ui/sound.h"
 #include "ui/translator.h"
 
@@ -26,7 +29,8 @@ public:
 
 struct SessionOptions {
     int scale = 0;               // display scale; 0 picks the largest that fits the desktop
-    bool mute = false;           // no sound at all
+    bool mute = false;           // no sound at all: not even a sound device (--mute)
+    bool startMuted = false;     // the sound device opens, silent until the sound is turned on
     int volume = 100;            // 0..100
     bool fullScreen = false;     // the main window starts covering the desktop
     bool allowHeadless = false;  // accept the dummy/offscreen video drivers (tests, benchmarks)
@@ -35,8 +39,10 @@ struct SessionOptions {
 };
 
 // The session follows a change of language (ui::LanguageListener): the new language's
-// fonts and line breaking, and its captions on the message box's buttons.
-class SdlSession : public ui::LanguageListener {
+// fonts and line breaking, and its captions on the message box's buttons. It is also the
+// game's presentation: the settings window changes the volume, the scale, full screen and
+// the keys through it while the game runs.
+class SdlSession : public ui::LanguageListener, public ui::Presentation {
 public:
     // Initialises SDL video, fonts and audio. Throws StartupError.
     explicit SdlSession(const SessionOptions& options);
@@ -53,7 +59,7 @@ public:
     void SetDataFolder(const std::filesystem::path& folder);
     // The usable desktop in twips, divided by the display scale.
     ui::Desktop Desktop() const;
-    int Scale() const;
+    int Scale() const override;
 
     ui::Sound& Sound();
     ui::Dialogs& Dialogs();
@@ -68,7 +74,22 @@ public:
 
     // The player's key bindings: every key and gamepad button is read through them from
     // the next event on (the defaults until set).
-    void SetKeyBindings(const KeyBindings& bindings);
+    void SetKeyBindings(const KeyBindings& bindings) override;
+
+    // The presentation (ui/presentation.h). In a run started without sound (--mute) there
+    // is no sound device: the sound cannot be turned on, the volume is only kept.
+    int Volume() const override;
+    bool SetVolume(int volume, std::string& error) override;
+    bool Muted() const override;
+    bool SetMute(bool mute, std::string& error) override;
+    // The scales at which the main window, its menu bar included, fits the usable desktop.
+    std::vector<int> FittingScales() const override;
+    bool SetScale(int scale, std::string& error) override;
+    ui::Desktop UsableDesktop() const override { return Desktop(); }
+    bool FullScreen() const override;
+    bool SetFullScreen(bool on, std::string& error) override;
+    void CaptureNextInput(std::function<void(const std::string& input)> taken) override;
+    void StopCapture() override;
 
     // Loads every picture from dir; throws StartupError naming a missing or broken file.
     ui::Pictures LoadPictures(const std::filesystem::path& dir);

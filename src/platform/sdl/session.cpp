@@ -118,12 +118,14 @@ struct SdlSession::Impl {
           dialogs(windows, input) {
         windows.SetFullScreen(options.fullScreen);
         dialogs.AnswerOnceShown(options.quitAfterFirstFrame);
+        silentVolume = options.volume;
         if (options.mute) {
             sound = std::make_unique<ui::SilentSound>();
         } else {
             // The audio device opens once the first frame is up: opening it (and, with no
             // sound card, falling back to the silent driver) must not delay the window.
             auto mixer = std::make_unique<MixerSound>(base, options.volume, /*openNow=*/false);
+            mixer->SetMute(options.startMuted);
             mixerSound = mixer.get();
             sound = std::move(mixer);
         }
@@ -150,6 +152,9 @@ struct SdlSession::Impl {
     FontLibrary fonts;
     std::unique_ptr<ui::Sound> sound;
     MixerSound* mixerSound = nullptr;  // the sound when not muted
+    int silentVolume = 100;            // the volume kept in a run without sound
+    // Who takes the key or button pressed while a key is being chosen.
+    std::function<void(const std::string&)> capture;
     ui::SteadyClock clock;
     Controllers controllers;
     InputReader input{controllers};
@@ -199,6 +204,61 @@ bool SdlSession::LanguageChanging(const ui::Translator& next, std::string& error
 }
 
 void SdlSession::SetKeyBindings(const KeyBindings& bindings) { impl_->input.SetBindings(bindings); }
+
+int SdlSession::Volume() const { return impl_->mixerSound ? impl_->mixerSound->Volume() : impl_->silentVolume; }
+
+bool SdlSession::SetVolume(int volume, std::string& /*error*/) {
+    if (impl_->mixerSound) impl_->mixerSound->SetVolume(volume);
+    else impl_->silentVolume = std::clamp(volume, 0, 100);
+    return true;
+}
+
+bool SdlSession::Muted() const { return !impl_->mixerSound || impl_->mixerSound->Muted(); }
+
+bool SdlSession::SetMute(bool mute, std::string& error) {
+    if (!impl_->mixerSound) {
+        if (mute) return true;
+        error = "this run started without sound (--mute)";
+        return false;
+    }
+    impl_->mixerSound->SetMute(mute);
+    return true;
+}
+
+std::vector<int> SdlSession::FittingScales() const { return FittingScalesOf(impl_->geometry.usable.w, impl_->geometry.usable.h); }
+
+bool SdlSession::SetScale(int scale, std::string& error) {
+    Impl& m = *impl_;
+    // The desktop may have changed since the start (another monitor, a new resolution).
+    m.geometry = MeasureDisplay(m.geometry.scale);
+    const std::vector<int> fit = FittingScales();
+    if (std::find(fit.begin(), fit.end(), scale) == fit.end()) {
+        error = "the window does not fit the desktop at scale " + std::to_string(scale);
+        return false;
+    }
+    m.geometry.scale = scale;
+    m.windows.SetScale(m.geometry);
+    return true;
+}
+
+bool SdlSession::FullScreen() const { return impl_->windows.FullScreen(); }
+
+bool SdlSession::SetFullScreen(bool on, std::string& error) {
+    impl_->windows.SetFullScreen(on);
+    if (impl_->windows.FullScreen() == on) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+void SdlSession::CaptureNextInput(std::function<void(const std::string& input)> taken) {
+    impl_->capture = std::move(taken);
+    impl_->input.SetCapture(true);
+}
+
+void SdlSession::StopCapture() {
+    impl_->capture = nullptr;
+    impl_->input.SetCapture(false);
+}
 
 ui::Pictures SdlSession::LoadPictures(const std::filesystem::path& dir) {
     ui::Pictures pictures = LoadPictureFiles(dir);
@@ -275,6 +335,12 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
         case Kind::FullScreen:
         case Kind::Moved:
             break;  // the windows' own (above)
+        case Kind::Captured:
+            if (auto taken = std::move(capture)) {
+                capture = nullptr;
+                taken(in.input);
+            }
+            break;
         case Kind::Quit:
             Quit(app, true);
             break;

@@ -18,12 +18,26 @@ void MixerSound::Open() {
     if (tried_) return;
     tried_ = true;
     open_ = OpenDevice();
-    if (open_) Mix_VolumeMusic(volume_ * MIX_MAX_VOLUME / 100);
+    ApplyVolume();
     if (!pending_.empty()) {
         std::string name = std::move(pending_);
         pending_.clear();
         Play(name, pendingOnce_);
     }
+}
+
+void MixerSound::ApplyVolume() {
+    if (open_) Mix_VolumeMusic(muted_ ? 0 : volume_ * MIX_MAX_VOLUME / 100);
+}
+
+void MixerSound::SetVolume(int volume) {
+    volume_ = std::clamp(volume, 0, 100);
+    ApplyVolume();
+}
+
+void MixerSound::SetMute(bool mute) {
+    muted_ = mute;
+    ApplyVolume();
 }
 
 MixerSound::~MixerSound() {

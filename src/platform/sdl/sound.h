@@ -30,6 +30,13 @@ public:
     void Play(std::string_view name, bool once) override;
     void Stop() override;
 
+    // The volume 0..100 and the sound off or on: what plays goes on at once at the new
+    // volume (silently), from where it was.
+    void SetVolume(int volume);
+    int Volume() const { return volume_; }
+    void SetMute(bool mute);
+    bool Muted() const { return muted_; }
+
     // False when no audio device could be opened: every sound is silence.
     bool HasAudio() const { return open_; }
     // Something plays now.
@@ -41,9 +48,12 @@ public:
 
 private:
     bool OpenDevice();
+    // Gives SDL_mixer the volume the music plays at now.
+    void ApplyVolume();
 
     std::filesystem::path base_;
     int volume_;
+    bool muted_ = false;
     bool tried_ = false;  // the device was asked for (open_ tells whether it came)
     bool open_ = false;
     std::string pending_;  // a sound asked for before the device was opened

@@ -40,6 +40,14 @@ int AutomaticScale(int usableWidth, int usableHeight) {
     return scale;
 }
 
+std::vector<int> FittingScalesOf(int usableWidth, int usableHeight) {
+    constexpr int kMainWidth = 440, kMainHeight = 300, kMaxScale = 8;
+    std::vector<int> scales{1};
+    for (int s = 2; s <= kMaxScale && kMainWidth * s <= usableWidth && kMainHeight * s <= usableHeight; ++s)
+        scales.push_back(s);
+    return scales;
+}
+
 ScreenFit FullScreenFit(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
     const int w = std::max(1, screenWidth), h = std::max(1, screenHeight);
     ScreenFit fit;
@@ -333,6 +341,37 @@ void WindowManager::SetFullScreen(bool on) {
         w.resizeLater = w.moveLater = false;
     }
     w.dirty = true;
+}
+
+void WindowManager::SetScale(const DisplayGeometry& geometry) {
+    geometry_ = geometry;
+    if (main_) {
+        Window& w = *main_;
+        // In full screen the window keeps covering the display; its size at the new scale
+        // is taken when it leaves full screen.
+        if (!fullScreen_) {
+            SetSize(w, std::max(1, geometry_.Pixels(w.width)), std::max(1, geometry_.Pixels(w.height)));
+            Place(w);
+        }
+        w.dirty = true;
+    }
+    for (auto& side : sides_) {
+        Window& w = *side;
+        SetSize(w, std::max(1, geometry_.Pixels(w.width)), std::max(1, geometry_.Pixels(w.height)));
+        // Placed again among the others as they are now, wanted where it is.
+        SideWindowRoom room = Room();
+        const SDL_Rect self = FrameOf(w.window);
+        std::erase_if(room.others, [&](const SDL_Rect& r) {
+            return r.x == self.x && r.y == self.y && r.w == self.w && r.h == self.h;
+        });
+        const SDL_Rect at = PlaceSideWindow(self, room);
+        if (at.x != self.x || at.y != self.y) {
+            int top = 0, left = 0;
+            SDL_GetWindowBordersSize(w.window, &top, &left, nullptr, nullptr);
+            SDL_SetWindowPosition(w.window, at.x + left, at.y + top);
+        }
+        w.dirty = true;
+    }
 }
 
 void WindowManager::KeepWindowedPlace() {

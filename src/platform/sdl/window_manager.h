@@ -36,6 +36,9 @@ struct DisplayGeometry {
 // The largest scale at which the main window (440 x 280 pixels) takes at most three
 // quarters of the usable desktop each way; 1 to 4.
 int AutomaticScale(int usableWidth, int usableHeight);
+// The scales (1 to 8, smallest first) at which the main window with its menu bar (440 x 300
+// pixels) fits wholly on a usable desktop of this size; always at least 1.
+std::vector<int> FittingScalesOf(int usableWidth, int usableHeight);
 
 // Where a screen's drawing lies in a window: drawn at `scale`, its top-left corner at
 // (x, y) window pixels.
@@ -160,6 +163,11 @@ public:
     // the main window exists this says how it is made.
     void SetFullScreen(bool on);
     void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
+    // A new display scale (and usable desktop): every window takes its size at it at once.
+    // The main window out of full screen goes to its screen's place at the new scale; each
+    // side window stays where it is if it still lies wholly on the desktop clear of the
+    // others, else it is placed again by the side windows' rules.
+    void SetScale(const DisplayGeometry& geometry);
     bool FullScreen() const { return fullScreen_; }
     // The main window was moved (by the window manager, say): just after it left full
     // screen, a place other than the one it had before is put right.

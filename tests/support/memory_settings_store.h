@@ -1,0 +1,38 @@
+#pragma once
+// Settings kept in memory as the file's text: Save writes the text a settings file would
+// hold, Load reads it back, so a round trip goes through the real format. It can be told
+// to fail its writes.
+
+#include <optional>
+#include <string>
+
+#include "core/settings_format.h"
+#include "game/settings_store.h"
+
+namespace veldane::testing {
+
+class MemorySettingsStore : public SettingsStore {
+public:
+    Loaded Load() override {
+        Loaded loaded;
+        if (!text) return loaded;
+        SettingsReadResult read = ReadSettings(*text);
+        if (read.ok) loaded.settings = std::move(read.settings);
+        else loaded.problem = read.error;
+        return loaded;
+    }
+    bool Save(const Settings& settings, std::string& error) override {
+        if (failWrites) {
+            error = "the disk is full";
+            return false;
+        }
+        text = SettingsText(settings, text.value_or(""));
+        return true;
+    }
+    std::string Where() const override { return "memory"; }
+
+    std::optional<std::string> text;  // the file's text; none: no file yet
+    bool failWrites = false;
+};
+
+}  // namespace veldane::testing
