@@ -118,6 +118,14 @@ SettingsReadResult ReadSettings(std::string_view text) {
     return r;
 }
 
+Settings SettingsOverrides::AppliedTo(Settings remembered) const {
+    if (scale) remembered.scale = *scale;
+    if (volume) remembered.volume = *volume;
+    if (mute) remembered.mute = *mute;
+    if (fullScreen) remembered.fullScreen = *fullScreen;
+    return remembered;
+}
+
 std::string SettingsText(const Settings& settings, std::string_view previous) {
     ordered_json doc = ordered_json::object();
     if (!previous.empty() && ReadSettings(previous).ok) doc = ordered_json::parse(previous.begin(), previous.end());

@@ -11,6 +11,7 @@
 // written again, so a later version's settings survive a run of this one.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,21 @@ struct Settings {
     bool mute = false;
     int scale = 0;  // 0: the largest that fits the desktop; else 1 to kMaxScale
     bool fullScreen = false;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The values the command line gives for one run only (--scale, --volume, --mute,
+// --fullscreen): they hold over the remembered settings for that run and are never written
+// to the settings file. None: the remembered value holds.
+struct SettingsOverrides {
+    std::optional<int> scale;
+    std::optional<int> volume;
+    std::optional<bool> mute;
+    std::optional<bool> fullScreen;
+
+    // The settings a run uses: remembered, with each value given here written over it.
+    Settings AppliedTo(Settings remembered) const;
+    friend bool operator==(const SettingsOverrides&, const SettingsOverrides&) = default;
 };
 
 struct SettingsReadResult {

@@ -31,6 +31,7 @@ Game::Game(const GameServices& services, std::filesystem::path dataDir, uint64_t
       sound_(services.sound),
       pictures_(services.pictures),
       sysInfo_(services.systemInfo),
+      log_(services.log),
       translator_(services.translator),
       dataDir_(std::move(dataDir)),
       seed_(seed),

@@ -40,6 +40,7 @@ struct BattleValues;
 struct StatusValues;
 class SaveStore;
 class SettingsStore;
+class Log;
 class SaveKeeper;
 struct Cell;
 
@@ -50,6 +51,7 @@ struct GameServices {
     ui::Sound& sound;
     const ui::Pictures& pictures;
     SystemInfo& systemInfo;  // the about dialog's registry and program starter
+    Log& log;                // messages for whoever started the program (stderr)
     // The player's language; by default the game's own Japanese.
     const ui::Translator& translator = ui::JapaneseTexts();
 };
@@ -69,6 +71,7 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir_; }
     uint64_t Seed() const { return seed_; }
     SystemInfo& SysInfo() { return sysInfo_; }
+    Log& Logger() { return log_; }
 
     // The game's own language: every text as written.
     static const ui::Translator& JapaneseTexts() { return ui::JapaneseTexts(); }
@@ -121,14 +124,23 @@ public:
     void SetKeyBindings(KeyBindings keys) { keys_ = std::move(keys); }
     const KeyBindings& Keys() const { return keys_; }
 
-    // The player's settings: those remembered (the defaults when none are), and the store
-    // that keeps changes (none in a seeded run or a replay: nothing is written). Set before
-    // Start.
-    void UseSettings(SettingsStore* store, Settings remembered) {
+    // The player's settings: those remembered (the defaults when none are), the store
+    // that keeps changes (none in a seeded run or a replay: nothing is written), and the
+    // values the command line gave for this run only. Set before Start.
+    void UseSettings(SettingsStore* store, Settings remembered, SettingsOverrides overrides = {}) {
         settingsStore_ = store;
         settings_ = std::move(remembered);
+        overrides_ = overrides;
     }
+    // The player's own choices, as remembered: never the command line's run-only values.
     const Settings& RememberedSettings() const { return settings_; }
+    // The command line's values for this run only (--scale, --volume, --mute,
+    // --fullscreen), and the settings this run uses: the remembered ones with those over
+    // them. A value the player then chooses anew replaces the command line's: the chooser
+    // remembers it and drops it from the overrides (SetOverrides).
+    const SettingsOverrides& Overrides() const { return overrides_; }
+    void SetOverrides(SettingsOverrides overrides) { overrides_ = overrides; }
+    Settings RunSettings() const { return overrides_.AppliedTo(settings_); }
     // Remembers changed settings at once. False with the reason when they could not be
     // written; they hold for this run all the same.
     bool RememberSettings(const Settings& changed, std::string& error);
@@ -182,6 +194,7 @@ private:
     ui::Sound& sound_;
     const ui::Pictures& pictures_;
     SystemInfo& sysInfo_;
+    Log& log_;
     const ui::Translator& translator_;
     std::filesystem::path dataDir_;
     uint64_t seed_;
@@ -193,6 +206,7 @@ private:
     KeyBindings keys_ = KeyBindings::Defaults();
     SettingsStore* settingsStore_ = nullptr;
     Settings settings_;
+    SettingsOverrides overrides_;
 };
 
 }  // namespace veldane

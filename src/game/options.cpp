@@ -15,6 +15,15 @@ bool ParseNumber(const std::string& text, T min, T max, T& out) {
 }
 }  // namespace
 
+SettingsOverrides Options::Overrides() const {
+    SettingsOverrides given;
+    given.scale = scale;
+    given.volume = volume;
+    if (mute) given.mute = true;
+    if (fullScreen) given.fullScreen = true;
+    return given;
+}
+
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -66,13 +75,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.seed = seed;
         } else if (arg == "--scale") {
             if (!takeValue()) return r;
-            if (!ParseNumber<int>(value, 1, 8, r.options.scale)) {
+            if (int scale = 0; ParseNumber<int>(value, 1, kMaxScale, scale)) {
+                r.options.scale = scale;
+            } else {
                 r.error = "--scale takes a whole number from 1 to 8, not \"" + value + "\"";
                 return r;
             }
         } else if (arg == "--volume") {
             if (!takeValue()) return r;
-            if (!ParseNumber<int>(value, 0, 100, r.options.volume)) {
+            if (int volume = 0; ParseNumber<int>(value, 0, kMaxVolume, volume)) {
+                r.options.volume = volume;
+            } else {
                 r.error = "--volume takes a whole number from 0 to 100, not \"" + value + "\"";
                 return r;
             }
@@ -111,11 +124,14 @@ std::string Usage() {
            "                    kept aside in the save folder\n"
            "  --seed N          play the same game again: the random numbers follow seed N\n"
            "                    (always a new game; it neither reads nor writes the save)\n"
-           "  --scale N         draw every window N times its size (1 to 8; default: the\n"
-           "                    largest that fits the screen)\n"
+           "  --scale N         draw every window N times its size (1 to 8)\n"
            "  --fullscreen      start in full screen (F11 or Alt+Enter turns it off and on)\n"
            "  --mute            play no sound\n"
-           "  --volume V        sound volume from 0 to 100 (default 100)\n"
+           "  --volume V        sound volume from 0 to 100\n"
+           "                    These four hold for this run only and are not remembered;\n"
+           "                    without them the game starts with the remembered settings\n"
+           "                    (at first: the largest size that fits the screen, a window,\n"
+           "                    sound on at volume 100).\n"
            "  --lang L          the language of the game's texts: ja (Japanese, the default)\n"
            "                    or en (English), also as ja_JP, en_GB or en_GB.UTF-8;\n"
            "                    remembered for the next start in\n"

@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "core/settings_format.h"  // IsLanguageCode
+#include "core/settings_format.h"  // IsLanguageCode, SettingsOverrides
 
 namespace veldane {
 
 struct Options {
     std::optional<uint64_t> seed;  // none: seeded from the clock
-    int scale = 0;                 // 0: the largest that fits
+    // The sound and the window for this run only; what is not given comes from the
+    // remembered settings (Overrides()).
+    std::optional<int> scale;  // 1 to 8
     bool mute = false;
     bool fullScreen = false;  // the main window starts covering the desktop
-    int volume = 100;
+    std::optional<int> volume;  // 0 to 100
     bool help = false;
     bool version = false;
     bool quitAfterFirstFrame = false;
@@ -25,6 +27,9 @@ struct Options {
     // None: the one remembered from the last choice, else "ja", whatever the desktop's
     // locale (see game/language_choice.h).
     std::optional<std::string> lang;
+
+    // The values given for this run only, over the remembered settings.
+    SettingsOverrides Overrides() const;
 };
 
 struct ParseResult {

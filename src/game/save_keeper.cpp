@@ -9,6 +9,7 @@
 #include "field/field_panel.h"
 #include "field/field_values.h"
 #include "game/game.h"
+#include "game/log.h"
 #include "ui/app.h"
 
 namespace veldane {
@@ -32,6 +33,8 @@ std::string NewAdventureId() {
 SaveKeeper::SaveKeeper(Game& game, SaveStore& store, bool freshStart)
     : game_(game), store_(store), freshStart_(freshStart), timer_(game.App(), [this] { Tick(); }) {}
 
+void SaveKeeper::Log(const std::string& line) { game_.Logger().Write(line); }
+
 void SaveKeeper::Tell(const std::string& text) { game_.App().MsgBox(text, game_.Tr(kTitle), ui::BoxButtons::OkOnly); }
 
 void SaveKeeper::Begin() {
@@ -44,8 +47,7 @@ void SaveKeeper::Begin() {
 
     const SaveStore::ClaimResult claim = store_.Claim();
     if (claim.kind == SaveStore::ClaimKind::InUse) {
-        std::fprintf(stderr, "veldane: another copy of the game is running (%s): this one will not save\n",
-                     claim.reason.c_str());
+        Log("another copy of the game is running (" + claim.reason + "): this one will not save");
         Tell(game_.Tr("このゲームはすでに起動しています。こちらの冒険は記録しません。"));
         return;
     }
@@ -53,7 +55,7 @@ void SaveKeeper::Begin() {
     // is offered as ever, and the game plays on without saving.
     const bool writable = claim.kind == SaveStore::ClaimKind::Ours;
     if (!writable) {
-        std::fprintf(stderr, "veldane: cannot save: %s\n", claim.reason.c_str());
+        Log("cannot save: " + claim.reason);
         Tell(game_.Tr("冒険を記録する場所が使えないため、今回の冒険は記録しません。\n{0}", claim.reason));
     }
     enabled_ = writable;
@@ -69,21 +71,19 @@ void SaveKeeper::Begin() {
         if (read.kind == SaveStore::ReadKind::Text) result = ReadSave(read.text, saved);
         else result.error = read.reason;
         if (!result.ok) {
-            std::fprintf(stderr, "veldane: the save %s could not be read (%s)\n", store_.SavePath().c_str(),
-                         result.error.c_str());
+            Log("the save " + store_.SavePath() + " could not be read (" + result.error + ")");
             std::string error;
             // Where nothing is written, nothing is moved either: the save stays as it is.
             std::optional<std::string> aside = writable ? store_.SetAside("unreadable", error) : std::nullopt;
             if (aside) {
-                std::fprintf(stderr, "veldane: it has been kept as %s\n", aside->c_str());
+                Log("it has been kept as " + *aside);
                 Tell(game_.Tr("前回の冒険の記録を読み込めなかったため、新しい冒険を始めます。\n記録は次の場所に残してあります：\n{0}",
                              *aside));
             } else {
                 // It cannot be moved (or this run writes nothing): never write over it.
                 enabled_ = false;
                 if (writable)
-                    std::fprintf(stderr, "veldane: it cannot be moved aside (%s): this run will not save\n",
-                                 error.c_str());
+                    Log("it cannot be moved aside (" + error + "): this run will not save");
                 Tell(game_.Tr("前回の冒険の記録を読み込めませんでした。記録を守るため、今回の冒険は記録しません。\n{0}",
                              store_.SavePath()));
             }
@@ -167,7 +167,7 @@ bool SaveKeeper::Closing() {
     if (!enabled_) return true;
     std::string error;
     if (WriteIfChanged(false, error) && store_.WaitForWrites(error)) return true;
-    std::fprintf(stderr, "veldane: the game ends without its last save: %s\n", error.c_str());
+    Log("the game ends without its last save: " + error);
     Tell(game_.Tr("冒険を記録できないまま、ゲームを終わります。最後に記録できたところより後の進み具合は残りません。\n{0}",
                   error));
     return false;
@@ -176,7 +176,7 @@ bool SaveKeeper::Closing() {
 void SaveKeeper::CheckWrites(bool mayAsk) {
     const std::optional<std::string> failure = store_.TakeWriteFailure();
     if (!failure) return;
-    std::fprintf(stderr, "veldane: could not save: %s\n", failure->c_str());
+    Log("could not save: " + *failure);
     lastWritten_.clear();
     if (mayAsk && !toldWriteFailure_) {
         toldWriteFailure_ = true;
@@ -191,7 +191,7 @@ void SaveKeeper::Finished() {
     if (setAsideFirst_) return;
     std::string error;
     if (!store_.SetAside("finished", error) && !error.empty())
-        std::fprintf(stderr, "veldane: the finished game's save could not be set aside: %s\n", error.c_str());
+        Log("the finished game's save could not be set aside: " + error);
 }
 
 bool SaveKeeper::WriteIfChanged(bool mayAsk, std::string& error) {
@@ -206,13 +206,12 @@ bool SaveKeeper::WriteIfChanged(bool mayAsk, std::string& error) {
         // A new game must not write over a long one: the old save keeps its own name.
         std::optional<std::string> aside = store_.SetAside("previous", error);
         if (!aside && !error.empty()) {
-            std::fprintf(stderr, "veldane: the last save could not be kept aside (%s): this run will not save\n",
-                         error.c_str());
+            Log("the last save could not be kept aside (" + error + "): this run will not save");
             enabled_ = false;
             if (mayAsk) Tell(game_.Tr("冒険を記録できませんでした。\n{0}", error));
             return false;
         }
-        if (aside) std::fprintf(stderr, "veldane: the last adventure's save is kept as %s\n", aside->c_str());
+        if (aside) Log("the last adventure's save is kept as " + *aside);
         setAsideFirst_ = false;
     }
     store_.Write(text);

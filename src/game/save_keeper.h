@@ -59,6 +59,8 @@ private:
     // is written again at the next chance.
     void CheckWrites(bool mayAsk);
     void Tell(const std::string& text);
+    // A line for the program's log (stderr).
+    void Log(const std::string& line);
 
     Game& game_;
     SaveStore& store_;

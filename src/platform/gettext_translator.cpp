@@ -46,4 +46,23 @@ std::unique_ptr<ui::Translator> MakeTranslator(const std::filesystem::path& loca
     return std::make_unique<GettextTranslator>(localeDir, language);
 }
 
+bool CatalogueFolder::Has(const std::string& language) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(GettextTranslator::CatalogueFile(localeDir_, language), ec);
+}
+
+std::string CatalogueFolder::FileOf(const std::string& language) const {
+    return PathText(GettextTranslator::CatalogueFile(localeDir_, language));
+}
+
+std::unique_ptr<ui::Translator> CatalogueFolder::Load(const std::string& language, std::string& problem) {
+    try {
+        return MakeTranslator(localeDir_, language);
+    } catch (const CatalogueError& e) {
+        if (e.Missing()) throw;
+        problem = e.File() + ": " + e.Reason();
+        return nullptr;
+    }
+}
+
 }  // namespace veldane::platform

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "game/text_catalogues.h"
 #include "ui/translator.h"
 
 namespace veldane::platform {
@@ -52,5 +53,19 @@ private:
 // The translator for the language: the Japanese game's own texts for "ja", else the
 // language's catalogue (throws CatalogueError when it is missing or spoilt).
 std::unique_ptr<ui::Translator> MakeTranslator(const std::filesystem::path& localeDir, const std::string& language);
+
+// The catalogues installed in localeDir, as the start-up asks for them.
+class CatalogueFolder : public TextCatalogues {
+public:
+    explicit CatalogueFolder(std::filesystem::path localeDir) : localeDir_(std::move(localeDir)) {}
+
+    bool Has(const std::string& language) const override;
+    std::string FileOf(const std::string& language) const override;
+    // Throws CatalogueError for a language whose catalogue is missing.
+    std::unique_ptr<ui::Translator> Load(const std::string& language, std::string& problem) override;
+
+private:
+    std::filesystem::path localeDir_;
+};
 
 }  // namespace veldane::platform

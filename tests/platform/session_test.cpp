@@ -10,6 +10,7 @@
 #include "field/field_screen.h"
 #include "game/game.h"
 #include "platform/os/os_services.h"
+#include "platform/os/stderr_log.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace veldane::platform {
@@ -26,7 +27,8 @@ TEST(Session, GameRunsToItsFirstFrameAndEnds) {
     ui::App app(sdl.Clock(), sdl.Dialogs());
     app.SetDesktop(sdl.Desktop());
     std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
-    Game game({app, sdl.Sound(), pictures, *system}, VELDANE_ASSET_DIR, 1);
+    StderrLog log;
+    Game game({app, sdl.Sound(), pictures, *system, log}, VELDANE_ASSET_DIR, 1);
     game.Start();
     ASSERT_NE(game.Field(), nullptr);
     EXPECT_EQ(sdl.Run(app), 0);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The settings file as the program uses it, under the dummy drivers and with a settings
-# folder of the test's own: --lang is remembered, a seeded run leaves the file alone, and a
+# folder of the test's own: --lang is remembered, --scale, --volume, --mute and
+# --fullscreen are not, a seeded run leaves the file alone, and a
 # spoilt file is moved aside and named while the game still starts (and, with
 # --quit-after-first-frame, ends: the box about it does not hold the run up).
 #
@@ -33,6 +34,14 @@ run --seed 1 --lang ja
 [ "$(cat "$settings")" = "$before" ] || fail "a seeded run wrote the settings"
 run --lang ja
 grep -q '"language": "ja"' "$settings" || fail "--lang ja was not remembered"
+# The size, full screen and sound given on the command line hold for that run only.
+before=$(cat "$settings")
+run --scale 2 --volume 30 --mute --fullscreen
+[ "$(cat "$settings")" = "$before" ] || fail "--scale, --volume, --mute or --fullscreen changed the settings"
+run --lang en --scale 1 --volume 30 --mute
+grep -q '"language": "en"' "$settings" || fail "--lang en was not remembered beside run-only options"
+grep -q '"volume": 100' "$settings" && grep -q '"mute": false' "$settings" && grep -q '"scale": 0' "$settings" ||
+    fail "run-only options were remembered with --lang"
 
 echo '{"format": "veldane-settings", "version": 1, "language": "en' >"$settings"
 run

@@ -66,7 +66,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, 
 }
 
 void HeadlessGame::StartGame(uint64_t seed) {
-    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_, translator_}, dataDir_, seed);
+    game_ = std::make_unique<Game>(GameServices{app_, sound_, pictures_, systemInfo_, log_, translator_}, dataDir_, seed);
     if (saves_) game_->UseSaves(*saves_, freshStart_);
     game_->Start();
     app_.Collect();

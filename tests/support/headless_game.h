@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "game/save_store.h"
 #include "screens/system_info.h"
+#include "support/service_doubles.h"
 #include "support/test_doubles.h"
 #include "ui/app.h"
 #include "ui/pictures.h"
@@ -77,6 +78,8 @@ public:
     ui::ScriptedDialogs& boxes() { return script_; }
     ui::RecordingSound& sound() { return sound_; }
     ui::ManualClock& clock() { return clock_; }
+    // What the game wrote to its log (stderr in the program).
+    testing::CapturingLog& log() { return log_; }
     const ui::Pictures& pictures() const { return pictures_; }
     int64_t NowMs() const { return clock_.NowMs(); }
 
@@ -119,6 +122,7 @@ private:
     ui::RecordingSound sound_;
     ui::Pictures pictures_;
     SystemInfo systemInfo_;
+    testing::CapturingLog log_;
     ui::App app_;
     std::filesystem::path dataDir_;
     SaveStore* saves_;

@@ -12,6 +12,7 @@
 #include "core/utf8_path.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/file_save_store.h"
+#include "platform/os/player_folders.h"
 #include "platform/os/settings_file.h"
 
 namespace veldane::platform {
@@ -142,17 +143,28 @@ TEST_F(WindowsFiles, FoldersNamedInJapaneseWork) {
     EXPECT_TRUE(fs::is_regular_file(folder / L"save.json"));
 }
 
-TEST_F(WindowsFiles, SavesAndSettingsLiveInTheApplicationDataFolder) {
-    const fs::path appData = root_ / TextPath("ユーザー") / L"AppData" / L"Roaming";
-    const wchar_t* before = _wgetenv(L"APPDATA");
-    const std::wstring saved = before ? before : L"";
-    ASSERT_EQ(_wputenv_s(L"APPDATA", appData.c_str()), 0);
-    const std::optional<fs::path> saves = DefaultSaveFolder();
-    const std::optional<fs::path> settings = DefaultSettingsFolder();
-    _wputenv_s(L"APPDATA", saved.c_str());
-    ASSERT_TRUE(saves && settings);
-    EXPECT_EQ(*saves, appData / L"veldane");
-    EXPECT_EQ(*settings, appData / L"veldane");
+TEST_F(WindowsFiles, PlayerFoldersLiveInTheApplicationDataFolders) {
+    const fs::path roaming = root_ / TextPath("ユーザー") / L"AppData" / L"Roaming";
+    const fs::path local = root_ / TextPath("ユーザー") / L"AppData" / L"Local";
+    const SystemFolders folders([&](std::string_view name) -> std::optional<fs::path> {
+        if (name == "APPDATA") return roaming;
+        if (name == "LOCALAPPDATA") return local;
+        return std::nullopt;
+    });
+    EXPECT_EQ(folders.SaveFolder(), roaming / L"veldane");
+    EXPECT_EQ(folders.SettingsFolder(), roaming / L"veldane");
+    EXPECT_EQ(folders.StateFolder(), local / L"veldane");
+}
+
+// Without the variables, the shell's known folders.
+TEST_F(WindowsFiles, PlayerFoldersWithoutTheVariablesAreTheShells) {
+    const SystemFolders folders([](std::string_view) -> std::optional<fs::path> { return std::nullopt; });
+    const std::optional<fs::path> saves = folders.SaveFolder(), state = folders.StateFolder();
+    ASSERT_TRUE(saves && state);
+    EXPECT_TRUE(saves->is_absolute());
+    EXPECT_EQ(saves->filename(), L"veldane");
+    EXPECT_EQ(state->filename(), L"veldane");
+    EXPECT_NE(*saves, *state) << "the state is the machine's own, the saves roam";
 }
 
 }  // namespace

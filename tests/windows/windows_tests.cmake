@@ -19,7 +19,7 @@ function(veldane_windows_test name target)
     ENVIRONMENT "${VELDANE_WINE_ENVIRONMENT};${ARGN}")
 endfunction()
 
-set(VELDANE_POSIX_TESTS core/map_test.cpp save/file_store_test.cpp save/settings_file_test.cpp
+set(VELDANE_POSIX_TESTS core/map_test.cpp save/file_store_test.cpp save/settings_file_test.cpp save/player_folders_test.cpp
   platform/fonts_test.cpp platform/gettext_translator_test.cpp platform/x11_shutdown_test.cpp
   platform/session_test.cpp)
 list(TRANSFORM VELDANE_POSIX_TESTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)

@@ -21,11 +21,6 @@
 
 namespace veldane::platform {
 
-// $XDG_DATA_HOME/veldane when XDG_DATA_HOME is an absolute path, else
-// $HOME/.local/share/veldane; none when neither gives a place (player_folders_xdg.cpp).
-// On Windows %APPDATA%\veldane (windows/player_folders_windows.cpp).
-std::optional<std::filesystem::path> DefaultSaveFolder();
-
 class FileSaveStore : public SaveStore {
 public:
     // How a text becomes the file at path: WriteFileAtomically (platform/os/atomic_file.h),

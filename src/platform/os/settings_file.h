@@ -13,11 +13,6 @@
 
 namespace veldane::platform {
 
-// $XDG_CONFIG_HOME/veldane when XDG_CONFIG_HOME is an absolute path, else
-// $HOME/.config/veldane; none when neither gives a place. On Windows %APPDATA%\veldane,
-// beside the saves.
-std::optional<std::filesystem::path> DefaultSettingsFolder();
-
 class SettingsFile : public SettingsStore {
 public:
     explicit SettingsFile(std::filesystem::path folder);

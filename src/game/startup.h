@@ -1,0 +1,95 @@
+#pragma once
+// The start of a run, between the command line and the game's first window: the player's
+// settings (read once; a seeded run neither reads nor writes them), the language, the
+// session's size, full screen and sound (the remembered settings, unless the command line
+// gives them for this run), the texts, the map's check, the save, and the messages about
+// all of that: on the log, and in boxes when the game starts. The program (main.cpp) keeps
+// only the command line and the platform around it; tests run it with stand-in services.
+//
+// Three steps, in order, the platform's own between them:
+//   Begin()      before the platform: what its session starts with;
+//   LoadTexts()  once the session is up: the texts the game shows;
+//   Prepare()    with the game made, before its Start.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/settings_format.h"
+#include "game/language_choice.h"
+#include "game/options.h"
+#include "game/save_store.h"
+#include "game/settings_store.h"
+#include "ui/translator.h"
+
+namespace veldane {
+
+class Game;
+class Log;
+class PlayerFolders;
+class TextCatalogues;
+
+// What the start-up uses; each must outlive the Startup.
+struct StartupServices {
+    PlayerFolders& folders;
+    Log& log;
+    TextCatalogues& texts;
+    // The settings kept in a folder (the program: the settings file there).
+    std::function<std::unique_ptr<SettingsStore>(const std::filesystem::path& folder)> openSettings;
+    // The saves kept in a folder (the program: the save file there).
+    std::function<std::unique_ptr<SaveStore>(const std::filesystem::path& folder)> openSaves;
+};
+
+// What the platform's session starts with.
+struct RunChoices {
+    std::string language = "ja";  // the language of the texts: "ja" or one with a catalogue
+    // The settings this run uses: the remembered ones (the defaults when there are none)
+    // with the command line's run-only values over them, and the language chosen (the
+    // texts show it unless they cannot: language).
+    Settings settings;
+    SettingsOverrides overrides;  // those run-only values
+};
+
+class Startup {
+public:
+    // dataDir: the folder with MAP.TXT (and, for the catalogues, locale/).
+    Startup(const Options& options, std::filesystem::path dataDir, StartupServices services);
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // Reads the remembered settings (not in a seeded run) and chooses the language and the
+    // session's values. Settings that cannot be used are set aside by their store and
+    // named on the log (and in a box at the game's start).
+    const RunChoices& Begin();
+
+    // The texts in the chosen language; Japanese when that language's catalogue is missing
+    // (a remembered language no longer installed) or spoilt, said on the log and in a box.
+    // A language asked for on the command line, and shown, is remembered for the next
+    // start. Throws what TextCatalogues::Load throws for --lang naming a language that is
+    // not installed at all.
+    std::unique_ptr<ui::Translator> LoadTexts();
+
+    // Hands the game its keys, the remembered settings with their store and the run-only
+    // values, the save (not in a seeded run), and the boxes it shows as it starts: settings
+    // or texts that could not be used, a map the game cannot be played on, no folder for
+    // the player's files. The Startup must outlive the game: it owns the stores.
+    void Prepare(Game& game);
+
+    const RunChoices& Choices() const { return choices_; }
+
+private:
+    Options options_;
+    std::filesystem::path dataDir_;
+    StartupServices services_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<SaveStore> saves_;
+    SettingsStore::Loaded remembered_;
+    LanguageChoice language_;
+    RunChoices choices_;
+    std::string untranslated_;   // why the chosen language's texts cannot be shown
+    std::string notRemembered_;  // why a language asked for could not be remembered
+};
+
+}  // namespace veldane

@@ -1,0 +1,57 @@
+#pragma once
+// Stand-ins for the game's services around the player's files, for the headless game and
+// the tests: a log that keeps its lines, settings kept in memory, and player folders
+// named by the test.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/settings_format.h"
+#include "game/log.h"
+#include "game/player_folders.h"
+#include "game/settings_store.h"
+
+namespace veldane::testing {
+
+// Keeps every line written, in order.
+class CapturingLog : public Log {
+public:
+    void Write(std::string_view line) override { lines.emplace_back(line); }
+    // The lines joined, each after "veldane: " and with its line end, as on stderr.
+    std::string Text() const;
+    std::vector<std::string> lines;
+};
+
+// Settings in memory: the text of a settings file, read and written as the file is (the
+// same format, the same reasons for refusing one), without a disk.
+class MemorySettings : public SettingsStore {
+public:
+    std::optional<std::string> text;          // the "file", if there is one
+    std::optional<std::string> unreadable;    // Load cannot read it, for this reason
+    std::optional<std::string> writeFailure;  // Save fails with this reason
+    bool mayMoveAside = true;                 // whether a spoilt "file" can be set aside
+    std::vector<std::string> keptAside;       // the texts set aside, in order
+    int loads = 0;
+    int saves = 0;
+
+    Loaded Load() override;
+    bool Save(const Settings& settings, std::string& error) override;
+    std::string Where() const override { return "/memory/settings.json"; }
+
+private:
+    std::string loadedText_;
+    bool mayWrite_ = true;
+};
+
+// Folders named by the test; none where it gives none.
+struct FixedFolders : PlayerFolders {
+    std::optional<std::filesystem::path> saves, settings, state;
+    std::optional<std::filesystem::path> SaveFolder() const override { return saves; }
+    std::optional<std::filesystem::path> SettingsFolder() const override { return settings; }
+    std::optional<std::filesystem::path> StateFolder() const override { return state; }
+};
+
+}  // namespace veldane::testing
