@@ -2,6 +2,7 @@
 // player's folders and files, the log, the catalogues) and runs one game. What the start
 // decides from the settings and the files is the game's (game/startup.h).
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/os/file_save_store.h"
 #include "platform/os/os_services.h"
 #include "platform/os/player_folders.h"
+#include "platform/os/recording_files.h"
 #include "platform/os/settings_file.h"
 #include "platform/os/stderr_log.h"
 #include "platform/sdl/sdl_platform.h"
@@ -57,6 +59,16 @@ int main(int argc, char** argv) {
                        },
                        [](const std::filesystem::path& folder) -> std::unique_ptr<SaveStore> {
                            return std::make_unique<platform::FileSaveStore>(folder);
+                       },
+                       [&log](const std::filesystem::path& folder, std::string& error) -> std::unique_ptr<RecordingSink> {
+                           platform::NewRecording r =
+                               platform::StartRecordingIn(folder, std::chrono::system_clock::now());
+                           for (const std::string& why : r.notRemoved) log.Write("an old recording stays: " + why);
+                           error = r.error;
+                           return std::move(r.file);
+                       },
+                       [](const std::filesystem::path& file, std::string& error) -> std::unique_ptr<RecordingSink> {
+                           return platform::RecordingFile::Open(file, platform::RecordingFile::Mode::Replace, error);
                        }});
         const RunChoices& run = start.Begin();
 
@@ -83,9 +95,9 @@ int main(int argc, char** argv) {
         ui::App app(sdl.Clock(), sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
-        Game game({app, sdl.Sound(), pictures, *system, log, *translator}, data,
-                  opt.seed.value_or(Random::SeedFromClock()));
-        start.Prepare(game);
+        const uint64_t seed = opt.seed.value_or(Random::SeedFromClock());
+        Game game({app, sdl.Sound(), pictures, *system, log, *translator}, data, seed);
+        start.Prepare(game, {VELDANE_VERSION, seed});
         game.Start();
         const int status = sdl.Run(app);
         // A last save that could not be written was said in a box; the status says it too.

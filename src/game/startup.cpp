@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/log.h"
 #include "game/player_folders.h"
+#include "game/recorder.h"
 #include "game/text_catalogues.h"
 
 namespace veldane {
@@ -91,8 +92,9 @@ std::unique_ptr<ui::Translator> Startup::LoadTexts() {
     return texts;
 }
 
-void Startup::Prepare(Game& game) {
+void Startup::Prepare(Game& game, const RunIdentity& run) {
     Log& log = services_.log;
+    Record(game, run);
     // The player's keys, or the defaults when the settings have none (or spoilt ones).
     game.SetKeyBindings(remembered_.settings.keys);
     game.UseSettings(settings_.get(), remembered_.settings, choices_.overrides);
@@ -124,7 +126,8 @@ void Startup::Prepare(Game& game) {
     if (!options_.seed) {
         if (std::optional<fs::path> folder = services_.folders.SaveFolder()) {
             saves_ = services_.openSaves(*folder);
-            game.UseSaves(*saves_, options_.newGame);
+            if (recorder_) recordedSaves_ = std::make_unique<RecordingSaveStore>(*saves_, *recorder_);
+            game.UseSaves(recordedSaves_ ? *recordedSaves_ : *saves_, options_.newGame);
         } else {
             log.Write("neither XDG_DATA_HOME nor HOME names a folder: the game will not save");
             savesKept = false;
@@ -139,6 +142,41 @@ void Startup::Prepare(Game& game) {
         game.TellAtStart(game.Tr("冒険の記録"), game.Tr("HOME も XDG_DATA_HOME も決まっていないため、今回の冒険は記録しません。"));
     else if (!settingsKept)
         game.TellAtStart(game.Tr("設定"), game.Tr("HOME も XDG_CONFIG_HOME も決まっていないため、設定は記録しません。"));
+}
+
+void Startup::Record(Game& game, const RunIdentity& run) {
+    // A replay plays a recording; its own inputs are that recording's.
+    if (options_.noRecord || options_.replayFile) return;
+    Log& log = services_.log;
+    std::string error;
+    if (options_.recordFile) {
+        if (!services_.recordTo) return;
+        recording_ = services_.recordTo(TextPath(*options_.recordFile), error);
+        if (!recording_) {
+            log.Write("this run cannot be recorded: " + error);
+            game.TellAtStart(game.Tr("操作の記録"), game.Tr("この回の操作を記録できません。\n{0}", error));
+            return;
+        }
+    } else {
+        if (!services_.startRecording) return;
+        const std::optional<fs::path> state = services_.folders.StateFolder();
+        if (!state) {
+            log.Write("neither XDG_STATE_HOME nor HOME names a folder: this run will not be recorded");
+            return;
+        }
+        recording_ = services_.startRecording(*state / "recordings", error);
+        if (!recording_) {
+            log.Write("this run cannot be recorded: " + error);
+            return;
+        }
+    }
+    RecordingHeader header;
+    header.game = run.gameVersion;
+    header.language = choices_.language;
+    header.seed = run.seed;
+    header.newGame = options_.newGame;
+    recorder_ = std::make_unique<Recorder>(*recording_, game.App().GetClock(), header);
+    game.App().SetInputLog(recorder_.get());
 }
 
 }  // namespace veldane

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/recording_format.h"
 #include "core/settings_format.h"
 #include "game/language_choice.h"
 #include "game/options.h"
@@ -27,6 +28,7 @@ namespace veldane {
 
 class Game;
 class Log;
+class Recorder;
 class PlayerFolders;
 class TextCatalogues;
 
@@ -39,6 +41,20 @@ struct StartupServices {
     std::function<std::unique_ptr<SettingsStore>(const std::filesystem::path& folder)> openSettings;
     // The saves kept in a folder (the program: the save file there).
     std::function<std::unique_ptr<SaveStore>(const std::filesystem::path& folder)> openSaves;
+    // The run's recording: a new one in the recordings folder, where the oldest beyond the
+    // last few are removed (the program: platform/os/recording_files.h); or the file the
+    // player named (--record). Each gives none, with error, when it cannot. Not given: the
+    // run is not recorded.
+    using OpenRecording =
+        std::function<std::unique_ptr<RecordingSink>(const std::filesystem::path& where, std::string& error)>;
+    OpenRecording startRecording;
+    OpenRecording recordTo;
+};
+
+// What a recording of the run tells besides the start-up's own choices.
+struct RunIdentity {
+    std::string gameVersion;  // a word of printable ASCII
+    uint64_t seed = 0;        // the seed of the game's random numbers
 };
 
 // What the platform's session starts with.
@@ -75,16 +91,26 @@ public:
     // values, the save (not in a seeded run), and the boxes it shows as it starts: settings
     // or texts that could not be used, a map the game cannot be played on, no folder for
     // the player's files. The Startup must outlive the game: it owns the stores.
-    void Prepare(Game& game);
+    // Every run records itself from here on (unless --no-record, or in a replay): the
+    // game's inputs and its save store's answers, in the recordings folder
+    // (<state folder>/recordings) or the file the player named. A recording that cannot
+    // be made is said on the log (and, for the player's own file, in a box); the game
+    // plays on.
+    void Prepare(Game& game, const RunIdentity& run = {});
 
     const RunChoices& Choices() const { return choices_; }
 
 private:
+    void Record(Game& game, const RunIdentity& run);
+
     Options options_;
     std::filesystem::path dataDir_;
     StartupServices services_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<SaveStore> saves_;
+    std::unique_ptr<RecordingSink> recording_;
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<SaveStore> recordedSaves_;  // saves_, told to the recorder
     SettingsStore::Loaded remembered_;
     LanguageChoice language_;
     RunChoices choices_;
