@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kKindNames[] = {
     "key",  "key-on", "command", "menu",       "button",     "leave-menu", "close",
     "close-all", "full-screen", "box", "tick", "saves", "save", "save-aside",
-    "save-write-failed", "save-wait-failed",
+    "save-write-failed", "save-wait-failed", "end",
 };
 constexpr std::string_view kCommandNames[] = {"how-to-play", "about", "menu-bar"};
 constexpr std::string_view kButtonsNames[] = {"ok-cancel", "ok-only", "yes-no"};
@@ -207,6 +207,7 @@ std::string RecordingLineText(const RecordedInput& in) {
         case InputKind::Tick:
         case InputKind::SaveWriteFailed:
         case InputKind::SaveWaitFailed:
+        case InputKind::End:
             break;
     }
     text += '\n';
@@ -313,7 +314,8 @@ std::string ReadInput(std::string_view line, RecordedInput& in) {
         case InputKind::CloseAll:
         case InputKind::Tick:
         case InputKind::SaveWriteFailed:
-        case InputKind::SaveWaitFailed: ok = args == 0; break;
+        case InputKind::SaveWaitFailed:
+        case InputKind::End: ok = args == 0; break;
     }
     if (!ok) return "\"" + std::string(w[1]) + "\" is not followed by what it takes";
     return {};

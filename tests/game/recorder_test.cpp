@@ -84,12 +84,11 @@ TEST(Recorder, EachInputFromOutsideIsOneLineAndTheAppsOwnCallsAreNotHeard) {
         TestGame game;
         if (c.before) c.before(game);
         StringSink sink;
-        Recorder recorder(sink, game.clock(), {"1.01", "ja", 12345, false});
-        game.app().SetInputLog(&recorder);
+        Recorder recorder(sink, {"1.01", "ja", 12345, false});
+        recorder.Record(game.app());
         c.input(game);
         EXPECT_EQ(Inputs(sink.text), c.lines);
         EXPECT_EQ(recorder.Lines(), static_cast<int64_t>(c.lines.size()));
-        game.app().SetInputLog(nullptr);
     }
 }
 
@@ -97,9 +96,9 @@ TEST(Recorder, TimesCountFromTheRecordingsStartAndTheHeaderComesFirst) {
     TestGame game;
     game.Advance(500);
     StringSink sink;
-    Recorder recorder(sink, game.clock(), {"1.01", "en", 7, true});
+    Recorder recorder(sink, {"1.01", "en", 7, true});
     EXPECT_EQ(sink.text, "veldane-recording 1\ngame 1.01\nlanguage en\nseed 7\nnew-game yes\n");
-    game.app().SetInputLog(&recorder);
+    recorder.Record(game.app());
     game.Advance(250);
     game.Press(ui::keys::kUp);
     EXPECT_EQ(Inputs(sink.text), std::vector<std::string>{"250 key 38"});

@@ -53,7 +53,8 @@ std::vector<std::string> MapFolder::Filled(char fill, const std::vector<Cell>& c
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs,
-                           SaveStore* saves, bool freshStart, const ui::Translator& translator)
+                           SaveStore* saves, bool freshStart, const ui::Translator& translator,
+                           const std::function<void(HeadlessGame&)>& beforeStart)
     : pictures_(ui::Pictures::Plain()),
       systemInfo_(std::make_unique<registry::MemoryRegistry>(), std::make_unique<NoPrograms>()),
       app_(clock_, dialogs ? *dialogs : script_),
@@ -62,6 +63,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, 
       freshStart_(freshStart),
       translator_(translator) {
     app_.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
+    if (beforeStart) beforeStart(*this);
     StartGame(seed);
 }
 

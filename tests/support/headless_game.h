@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -64,10 +65,13 @@ public:
     // Starts a game (the field screen's load step runs) on the map in dataDir. Boxes go
     // to dialogs when given, else to the game's own script (boxes()). With saves, the
     // game keeps its progress there (Game::UseSaves; freshStart as --new-game). The texts
-    // are in translator's language (by default the game's own Japanese).
+    // are in translator's language (by default the game's own Japanese). beforeStart, when
+    // given, sees this headless game before its game starts (a recorder or a replay begins
+    // there, on its app and clock).
     HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs = nullptr,
                  SaveStore* saves = nullptr, bool freshStart = false,
-                 const ui::Translator& translator = ui::JapaneseTexts());
+                 const ui::Translator& translator = ui::JapaneseTexts(),
+                 const std::function<void(HeadlessGame&)>& beforeStart = {});
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
