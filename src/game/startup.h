@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/recording_format.h"
@@ -75,6 +76,13 @@ public:
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
+    // The run replays a recording (--replay): its texts are in the recording's language
+    // (never remembered), the settings are read but never written, the game's save store
+    // is the replay's own (given by the program), nothing is recorded, and what would be
+    // said in boxes as the game starts is said on the log only (the recorded run's boxes
+    // are the recording's). Before Begin.
+    void Replays(const RecordingHeader& recorded);
+
     // Reads the remembered settings (not in a seeded run) and chooses the language and the
     // session's values. Settings that cannot be used are set aside by their store and
     // named on the log (and in a box at the game's start).
@@ -102,8 +110,11 @@ public:
 
 private:
     void Record(Game& game, const RunIdentity& run);
+    // A box as the game starts (in a replay: the log has said it already).
+    void TellAtStart(Game& game, std::string title, std::string text);
 
     Options options_;
+    std::optional<RecordingHeader> replayed_;
     std::filesystem::path dataDir_;
     StartupServices services_;
     std::unique_ptr<SettingsStore> settings_;
