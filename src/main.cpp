@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
         }
         game.Start();
         const int status = sdl.Run(app, replay.get());
+        start.Finish();
         // A last save that could not be written was said in a box; the status says it too.
         return game.ProgressLost() ? 1 : status;
     } catch (const platform::StartupError& e) {

@@ -152,6 +152,10 @@ void Startup::Prepare(Game& game, const RunIdentity& run) {
         TellAtStart(game, game.Tr("設定"), game.Tr("HOME も XDG_CONFIG_HOME も決まっていないため、設定は記録しません。"));
 }
 
+void Startup::Finish() {
+    if (recorder_) recorder_->End();
+}
+
 void Startup::Record(Game& game, const RunIdentity& run) {
     // A replay plays a recording; its own inputs are that recording's.
     if (options_.noRecord || options_.replayFile) return;

@@ -106,6 +106,9 @@ public:
     // plays on.
     void Prepare(Game& game, const RunIdentity& run = {});
 
+    // The run has ended: its recording says so in its last line.
+    void Finish();
+
     const RunChoices& Choices() const { return choices_; }
 
 private:

@@ -37,8 +37,11 @@ std::optional<int64_t> WindowReplay::MsUntilStep() const {
 
 void WindowReplay::Step(ui::App& app) {
     const int64_t until = real_.NowMs() + kStepBudgetMs;
-    while (driving_ && app.Running()) {
-        if (const std::optional<int64_t> next = replayer_.NextTime(); next && RealTimeOf(*next) > real_.NowMs()) return;
+    while (driving_) {
+        // Once the game has ended (the recorded run closed it), what is left goes at once.
+        if (const std::optional<int64_t> next = replayer_.NextTime();
+            app.Running() && next && RealTimeOf(*next) > real_.NowMs())
+            return;
         const Replayer::Result r = replayer_.Step(app);
         if (r.kind == Replayer::Kind::Done) {
             HandOver();
@@ -53,7 +56,7 @@ void WindowReplay::Step(ui::App& app) {
                            game_->Tr("リプレイ"), ui::BoxButtons::OkOnly);
             return;
         }
-        if (real_.NowMs() >= until) return;
+        if (app.Running() && real_.NowMs() >= until) return;
     }
 }
 

@@ -166,6 +166,7 @@ struct Launch {
             app.CloseAll();
             app.Collect();
         }
+        start.Finish();
         boxes = dialogs.asked;
     }
 
@@ -421,6 +422,8 @@ const std::vector<StartCase> kCases = {
          EXPECT_EQ(read.recording.header.seed, 7u);
          EXPECT_TRUE(read.recording.header.newGame);
          EXPECT_TRUE(read.recording.KeptSaves());
+         ASSERT_FALSE(read.recording.inputs.empty());
+         EXPECT_EQ(read.recording.inputs.back().kind, InputKind::End) << "the run's end is its last line";
          EXPECT_EQ(r.log.lines, std::vector<std::string>{});
      }},
     {"a seeded run records too, in the language of its texts, without a save",
