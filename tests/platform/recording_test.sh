@@ -1,7 +1,7 @@
 #!/bin/sh
 # Recordings end to end under a real X server and openbox, with folders of the test's own
-# (never the player's): a game played with keys sent by xdotool and closed from the window
-# frame leaves a recording that veldane-replay replays headless to the hero the game saved
+# (never the player's): a game played with keys sent by xdotool (a walk through the town,
+# purchases in a shop) and closed from the window frame leaves a recording that veldane-replay replays headless to the hero the game saved
 # at its close; veldane --replay plays it in the window (a band says so) to its end at the
 # highest speed, writing no save, settings nor recording; a key stops a replay and the game
 # plays on from there; a run killed with SIGKILL leaves a recording that replays; six runs
@@ -36,12 +36,22 @@ count() { ls "$recordings"/recording-*.txt 2>/dev/null | wc -l; }
 # A number of the hero's in the save.
 hero() { sed -n '/"hero"/,/}/p' "$save" | sed -n "s/.*\"$1\": *\\([0-9]*\\).*/\\1/p" | head -n 1; }
 
-# 1. A game played by hand: steps, the status screen and back, closed from its frame.
+# 1. A game played by hand: the status screen and back, a walk through the town to the
+# item shop, two potions bought there (Space, then Enter), and a close from the window frame.
 start
 field "the first game"
-press Down Down Left Right b
+press b
 sleep 0.5
-press v Right Up
+press v Down Down Down Left Left Left Down Down Down Down Down Down Down Down Down Right Right
+press Down Down Down Down Down Down Down Left Left Left Left Left Up Up
+sleep 1
+import -window root "$out/recording_shop.png" 2>/dev/null || echo "note: no screenshot taken"
+press space
+sleep 0.5
+press Return
+sleep 0.5
+import -window root "$out/recording_bought.png" 2>/dev/null || echo "note: no screenshot taken"
+press v
 sleep 1
 press alt+F4
 game_ends "closing the first game"
@@ -49,6 +59,7 @@ game_ends "closing the first game"
 first=$(newest)
 cp "$first" "$out/recording_first.txt"
 grep -q " close field$" "$first" || fail "the recording does not end with the close from the frame"
+[ "$(hero gil)" -lt 50 ] || fail "nothing was bought in the shop: the save holds $(hero gil) gil"
 
 # 2. Replayed headless, it ends where the saved game stands.
 "$replay" "$first" >"$out/recording_replayed.txt" 2>&1 || fail "veldane-replay: $(cat "$out/recording_replayed.txt")"
