@@ -101,6 +101,8 @@ struct Launch {
     std::vector<std::filesystem::path> recordingsStarted, recordedTo;
     bool recordingFails = false;
     std::string recorded;
+    // The recording the run replays (--replay), as the program read it.
+    std::optional<RecordingHeader> replays;
 
     RunChoices choices;
     std::string language;  // the texts' language
@@ -138,6 +140,7 @@ struct Launch {
                            recordedTo.push_back(file);
                            return OpenRecording(file, error);
                        }});
+        if (replays) start.Replays(*replays);
         choices = start.Begin();
         const std::unique_ptr<ui::Translator> texts = start.LoadTexts();
         language = texts->Language();
@@ -467,6 +470,33 @@ const std::vector<StartCase> kCases = {
                                                          "/home/p/.local/state/veldane/recordings: Permission denied"});
          EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
          EXPECT_EQ(r.savesOpened.size(), 1u) << "the game saves as ever";
+     }},
+    {"a replay: the recording's language, never remembered; the settings read but never written; no save "
+     "store of its own, no recording",
+     {"--replay", "/home/p/run.txt"},
+     [](Launch& r) {
+         r.replays = RecordingHeader{"1.01", "en", 4, false};
+         r.settings.text = SettingsText(Remembered(40, true, 2, false, "ja"));
+     },
+     [](Launch& r) {
+         EXPECT_EQ(r.language, "en");
+         EXPECT_EQ(r.choices.settings.volume, 40) << "the player's settings hold for the window";
+         EXPECT_EQ(r.settings.loads, 1);
+         EXPECT_EQ(r.settings.saves, 0) << "neither at start nor when the game remembers";
+         EXPECT_EQ(r.savesOpened, std::vector<std::filesystem::path>{});
+         EXPECT_EQ(r.recordingsStarted.size() + r.recordedTo.size(), 0u);
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
+     }},
+    {"a replay says what is wrong at its start on the log only: the recorded run's boxes are the recording's",
+     {"--replay", "/home/p/run.txt"},
+     [](Launch& r) {
+         r.replays = RecordingHeader{"1.01", "en", 4, false};
+         r.catalogues.spoilt = true;
+     },
+     [](Launch& r) {
+         EXPECT_EQ(r.language, "ja");
+         EXPECT_EQ(r.log.lines.size(), 1u);
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
      }},
     {"no state folder: the run is not recorded, said on the log",
      {},
