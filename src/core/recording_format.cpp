@@ -317,7 +317,11 @@ std::string ReadInput(std::string_view line, RecordedInput& in) {
         case InputKind::SaveWaitFailed:
         case InputKind::End: ok = args == 0; break;
     }
-    if (!ok) return "\"" + std::string(w[1]) + "\" is not followed by what it takes";
+    if (!ok) {
+        std::string why = "\"";
+        why.append(w[1]);
+        return why + "\" is not followed by what it takes";
+    }
     return {};
 }
 

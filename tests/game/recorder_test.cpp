@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +107,49 @@ TEST(Recorder, TimesCountFromTheRecordingsStartAndTheHeaderComesFirst) {
     const RecordingReadResult read = ReadRecording(sink.text);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.recording.inputs.size(), 1u);
+}
+
+// A store whose every answer is a bad one, once.
+class TroubledStore : public SaveStore {
+public:
+    ClaimResult Claim() override { return {ClaimKind::InUse, "locked"}; }
+    ReadResult Read() override { return {ReadKind::Text, "{\"a\":\n1}", {}}; }
+    void Write(std::string text) override { written = std::move(text); }
+    std::optional<std::string> TakeWriteFailure() override { return std::exchange(failure, std::nullopt); }
+    bool WaitForWrites(std::string& error) override {
+        error = "disk full";
+        return false;
+    }
+    std::optional<std::string> SetAside(std::string_view, std::string& error) override {
+        error = "read-only";
+        return std::nullopt;
+    }
+    std::string SavePath() const override { return "/saves/save.json"; }
+    std::optional<std::string> failure = "disk full";
+    std::string written;
+};
+
+TEST(Recorder, TheSaveStoresAnswersAreRecordedAndPassedOn) {
+    TestGame game;
+    StringSink sink;
+    Recorder recorder(sink, {"1.01", "ja", 1, false});
+    recorder.Record(game.app());
+    TroubledStore store;
+    RecordingSaveStore recorded(store, recorder);
+    EXPECT_EQ(recorded.Claim().kind, SaveStore::ClaimKind::InUse);
+    EXPECT_EQ(recorded.Read().text, "{\"a\":\n1}");
+    recorded.Write("text");
+    EXPECT_EQ(store.written, "text");
+    EXPECT_EQ(recorded.TakeWriteFailure(), "disk full");
+    EXPECT_EQ(recorded.TakeWriteFailure(), std::nullopt);
+    std::string error;
+    EXPECT_FALSE(recorded.WaitForWrites(error));
+    EXPECT_EQ(recorded.SetAside("previous", error), std::nullopt);
+    EXPECT_EQ(error, "read-only");
+    EXPECT_EQ(recorded.SavePath(), "/saves/save.json");
+    EXPECT_EQ(Inputs(sink.text), (std::vector<std::string>{"0 saves in-use", "0 save text {\"a\":\\n1}",
+                                                            "0 save-write-failed", "0 save-wait-failed",
+                                                            "0 save-aside failed"}));
 }
 
 }  // namespace

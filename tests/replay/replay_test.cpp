@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -184,6 +187,48 @@ TEST(Replay, ARecordingCutAtAnyLineReplaysUpToThere) {
             EXPECT_EQ(out.result.kind, Replayer::Kind::Done);
             EXPECT_EQ(out.replayed, keep - 5);
         }
+    }
+}
+
+// The fuzzer's kept inputs: each is refused or replays as it did when it was kept. Among them
+// a run continued from a save whose writes failed, its boxes answered.
+TEST(Replay, TheFuzzersKeptRecordingsReadAndReplayAsTheyDid) {
+    struct Kept {
+        std::string file;
+        std::string refused;  // the reader's message, or empty
+        bool cutShort = false;
+        size_t inputs = 0;
+    };
+    const std::vector<Kept> kept = {
+        {"bot_game_start.rec", "", false, 295},
+        {"continued_save.rec", "", false, 23},
+        {"new_game_afresh.rec", "", false, 9},
+        {"cut_short.rec", "", true, 34},
+        {"newer_version.rec", "line 1: the recording is of a newer version (2)", false, 0},
+        {"time_goes_back.rec", "line 7: the time goes back", false, 0},
+    };
+    const std::filesystem::path dir = VELDANE_RECORDING_REGRESSIONS;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, kept.size()) << "every kept input has its case here";
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.file);
+        std::ifstream in(dir / k.file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const RecordingReadResult read = ReadRecording(text);
+        if (!k.refused.empty()) {
+            EXPECT_FALSE(read.ok);
+            EXPECT_EQ(read.error.substr(0, k.refused.size()), k.refused);
+            continue;
+        }
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_EQ(read.cutShort, k.cutShort);
+        const replay::ReplayOutcome out = replay::ReplayHeadless(read.recording, kData);
+        EXPECT_EQ(out.result.kind, Replayer::Kind::Done) << out.result.message;
+        EXPECT_EQ(out.replayed, k.inputs);
     }
 }
 

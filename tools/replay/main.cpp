@@ -98,8 +98,10 @@ int main(int argc, char** argv) {
     const bool done = out.result.kind == veldane::Replayer::Kind::Done;
     std::printf("%s: %s\n", file.c_str(), done ? "replayed to the end" : "STOPPED");
     if (!done) std::printf("  %s\n", out.result.message.c_str());
-    std::printf("  seed %llu, language %s, inputs %zu of %zu\n", static_cast<unsigned long long>(recording.header.seed),
-                recording.header.language.c_str(), out.replayed, recording.inputs.size());
+    std::printf("  seed %llu, language %s, inputs %llu of %llu\n",
+                static_cast<unsigned long long>(recording.header.seed), recording.header.language.c_str(),
+                static_cast<unsigned long long>(out.replayed),
+                static_cast<unsigned long long>(recording.inputs.size()));
     std::fputs(out.summary.c_str(), stdout);
     std::printf("  state %s\n", veldane::HashText(out.hash).c_str());
     return done ? 0 : 1;
