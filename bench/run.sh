@@ -20,12 +20,22 @@ sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 # 1. CPU per call.
-"$build/bench/veldane_bench" --benchmark_format=csv --benchmark_min_time=0.5 2>/dev/null >"$build/bench.csv"
-step_us=$(awk -F, '/FieldStep/ {printf "%.2f", $4/1000}' "$build/bench.csv")
+# The recorded bot game has counters of its own: a table of its own (CSV wants the same
+# columns in every row).
+"$build/bench/veldane_bench" --benchmark_format=csv --benchmark_min_time=0.5 --benchmark_filter=-RecordedBotGame \
+  2>/dev/null >"$build/bench.csv"
+"$build/bench/veldane_bench" --benchmark_format=csv --benchmark_filter=RecordedBotGame 2>/dev/null \
+  >"$build/bench-recording.csv"
+step_us=$(awk -F, '/"FieldStep"/ {printf "%.2f", $4/1000}' "$build/bench.csv")
 redraw_us=$(awk -F, '/FieldRedraw/ {printf "%.2f", $4/1000}' "$build/bench.csv")
 save_text_us=$(awk -F, '/"SaveText"/ {printf "%.1f", $3/1000}' "$build/bench.csv")
 save_read_us=$(awk -F, '/"SaveRead"/ {printf "%.1f", $3/1000}' "$build/bench.csv")
 save_disk_ms=$(awk -F, '/"SaveToDisk"/ {printf "%.2f", $3}' "$build/bench.csv")
+record_key_ns=$(awk -F, '/"RecordKey"/ {printf "%.0f", $4}' "$build/bench.csv")
+step_recorded_us=$(awk -F, '/"FieldStepRecorded"/ {printf "%.2f", $4/1000}' "$build/bench.csv")
+# The counters come after Google Benchmark's own columns: name them from the header.
+record_kb_min=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i == "\"bytes_per_minute\"") c = i}
+  /RecordedBotGame/ {printf "%.1f", $c/1024}' "$build/bench-recording.csv")
 
 # 2. Start-up to the first presented frame: median of 15 runs each, the same run.
 median_ms() {
@@ -69,3 +79,6 @@ printf '| start-up to first frame | %s ms (bare SDL window: %s ms, ratio %s) | �
   "$game_ms" "$bare_ms" "$ratio" "$(verdict "$ratio" 1.5)"
 printf '| idle CPU on the field, 10 s | %s %% | < 0.5 %% | %s |\n' "$idle" "$(verdict "$idle" 0.5)"
 printf '| peak resident memory | %s MB | < 60 MB | %s |\n' "$peak_mb" "$(verdict "$peak_mb" 60)"
+printf '| recording a key press, CPU | %s ns | — | |\n' "$record_key_ns"
+printf '| field step with the recording on, CPU | %s µs | — | |\n' "$step_recorded_us"
+printf '| recording size per minute of play (bot, seed 1) | %s KB | — | |\n' "$record_kb_min"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test: once in a normal
 # build and once more under AddressSanitizer and UndefinedBehaviorSanitizer, after giving
-# the map, save and catalogue fuzzers a short run that is the same every time.
+# the map, save, catalogue and recording fuzzers a short run that is the same every time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -17,7 +17,7 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-# The map, save and catalogue fuzzers (clang), built and run over the kept inputs (and the shipped
+# The map, save, catalogue and recording fuzzers (clang), built and run over the kept inputs (and the shipped
 # map), then for a fixed number of new inputs from a fixed seed, so every run tries the
 # same ones.
 cmake --preset fuzz >/dev/null
@@ -38,6 +38,12 @@ trap 'rm -rf "$corpus" "$save_corpus" "$mo_corpus"' EXIT
 cp build-fuzz/locale/en/LC_MESSAGES/veldane.mo "$mo_corpus/en.mo"
 build-fuzz/fuzz/veldane_mo_fuzz -seed=1 -runs=3000 -max_len=65536 -artifact_prefix=build-fuzz/ \
   "$mo_corpus" fuzz/mo_regressions
+# Recordings likewise, from the kept ones (a whole game's start, a continued save, cut and
+# refused files); those that read are replayed on the headless game.
+recording_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$save_corpus" "$mo_corpus" "$recording_corpus"' EXIT
+build-fuzz/fuzz/veldane_recording_fuzz -seed=1 -runs=3000 -max_len=16384 -artifact_prefix=build-fuzz/ \
+  "$recording_corpus" fuzz/recording_regressions
 
 # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer: the
 # "asan" preset of CMakePresets.json (build-asan; leaks detected, undefined behaviour fatal).

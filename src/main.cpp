@@ -2,21 +2,28 @@
 // player's folders and files, the log, the catalogues) and runs one game. What the start
 // decides from the settings and the files is the game's (game/startup.h).
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/random.h"
+#include "core/recording_format.h"
+#include "core/utf8_path.h"
 #include "game/data_dir.h"
 #include "game/game.h"
 #include "game/options.h"
 #include "game/startup.h"
+#include "game/window_replay.h"
 #include "platform/gettext_translator.h"
+#include "platform/os/atomic_file.h"
 #include "platform/os/file_save_store.h"
 #include "platform/os/os_services.h"
 #include "platform/os/player_folders.h"
+#include "platform/os/recording_files.h"
 #include "platform/os/settings_file.h"
 #include "platform/os/stderr_log.h"
 #include "platform/sdl/sdl_platform.h"
@@ -57,7 +64,41 @@ int main(int argc, char** argv) {
                        },
                        [](const std::filesystem::path& folder) -> std::unique_ptr<SaveStore> {
                            return std::make_unique<platform::FileSaveStore>(folder);
+                       },
+                       [&log](const std::filesystem::path& folder, std::string& error) -> std::unique_ptr<RecordingSink> {
+                           platform::NewRecording r =
+                               platform::StartRecordingIn(folder, std::chrono::system_clock::now());
+                           for (const std::string& why : r.notRemoved) log.Write("an old recording stays: " + why);
+                           error = r.error;
+                           return std::move(r.file);
+                       },
+                       [](const std::filesystem::path& file, std::string& error) -> std::unique_ptr<RecordingSink> {
+                           return platform::RecordingFile::Open(file, platform::RecordingFile::Mode::Replace, error);
                        }});
+        // A replay: the recording, read whole before anything starts; one that cannot be
+        // read stops the start with a message naming the file and the line at fault.
+        std::optional<Recording> replayed;
+        if (opt.replayFile) {
+            const platform::FileRead file = platform::ReadSmallFile(TextPath(*opt.replayFile), kRecordingMaxBytes);
+            std::string problem;
+            if (file.kind == platform::FileRead::Kind::Missing) problem = "there is no such file";
+            else if (file.kind == platform::FileRead::Kind::Unreadable) problem = file.reason;
+            RecordingReadResult read;
+            if (problem.empty()) {
+                read = ReadRecording(file.text);
+                if (!read.ok) problem = read.error;
+            }
+            if (!problem.empty()) {
+                platform::SdlSession::ShowFatal("the recording " + *opt.replayFile + " cannot be replayed: " + problem);
+                return 1;
+            }
+            if (read.cutShort) log.Write(*opt.replayFile + ": " + read.cutShortNote);
+            if (read.recording.header.game != VELDANE_VERSION)
+                log.Write(*opt.replayFile + " was recorded by version " + read.recording.header.game +
+                          " of the game: the replay may go otherwise");
+            replayed = std::move(read.recording);
+            start.Replays(replayed->header);
+        }
         const RunChoices& run = start.Begin();
 
         platform::SessionOptions session;
@@ -83,16 +124,25 @@ int main(int argc, char** argv) {
         sdl.SetKeyBindings(run.settings.keys);
         ui::Pictures pictures = sdl.LoadPictures(data / "pictures");
         if (platform::SdlSession::QuitRequested()) return 0;
-        ui::App app(sdl.Clock(), sdl.Dialogs());
+        // A replay drives the game's clock and answers its boxes until the player takes over.
+        std::unique_ptr<WindowReplay> replay;
+        if (replayed) replay = std::make_unique<WindowReplay>(*replayed, sdl.Clock(), opt.replaySpeed);
+        ui::App app(replay ? replay->Clock() : sdl.Clock(), replay ? replay->Dialogs() : sdl.Dialogs());
         app.SetDesktop(sdl.Desktop());
+        if (replay) replay->Begin();
         std::unique_ptr<SystemInfo> system = MakePlatformSystemInfo();
         // The other languages, for a change while the game runs; the platform follows it.
         const platform::CatalogueTranslations languages(data / "locale");
-        Game game({app, sdl.Sound(), pictures, *system, log, *translator, &languages, &sdl, &sdl}, data,
-                  opt.seed.value_or(Random::SeedFromClock()));
-        start.Prepare(game);
+        const uint64_t seed = replayed ? replayed->header.seed : opt.seed.value_or(Random::SeedFromClock());
+        Game game({app, sdl.Sound(), pictures, *system, log, *translator, &languages, &sdl, &sdl}, data, seed);
+        start.Prepare(game, {VELDANE_VERSION, seed});
+        if (replay) {
+            if (SaveStore* saves = replay->Saves()) game.UseSaves(*saves, replayed->header.newGame);
+            replay->Attach(game, sdl.Dialogs(), log);
+        }
         game.Start();
-        const int status = sdl.Run(app);
+        const int status = sdl.Run(app, replay.get());
+        start.Finish();
         // A last save that could not be written was said in a box; the status says it too.
         return game.ProgressLost() ? 1 : status;
     } catch (const platform::StartupError& e) {

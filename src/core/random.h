@@ -23,6 +23,9 @@ public:
     void Script(std::initializer_list<double> draws);
     size_t ScriptedLeft() const { return scripted_.size(); }
 
+    // The generator's state, which decides every draw to come (scripted draws aside).
+    uint64_t State() const { return state_; }
+
     // A seed from the clock, different on every run.
     static uint64_t SeedFromClock();
 

@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kKindNames[] = {
     "key",  "key-on", "command", "menu",       "button",     "leave-menu", "close",
     "close-all", "full-screen", "box", "tick", "saves", "save", "save-aside",
-    "save-write-failed", "save-wait-failed",
+    "save-write-failed", "save-wait-failed", "end",
 };
-constexpr std::string_view kCommandNames[] = {"how-to-play", "about", "menu-bar"};
+constexpr std::string_view kCommandNames[] = {"how-to-play", "about", "menu-bar", "settings"};
 constexpr std::string_view kButtonsNames[] = {"ok-cancel", "ok-only", "yes-no"};
 constexpr std::string_view kAnswerNames[] = {"ok", "cancel"};
 constexpr std::string_view kClaimNames[] = {"ours", "in-use", "unavailable"};
@@ -207,6 +207,7 @@ std::string RecordingLineText(const RecordedInput& in) {
         case InputKind::Tick:
         case InputKind::SaveWriteFailed:
         case InputKind::SaveWaitFailed:
+        case InputKind::End:
             break;
     }
     text += '\n';
@@ -313,9 +314,14 @@ std::string ReadInput(std::string_view line, RecordedInput& in) {
         case InputKind::CloseAll:
         case InputKind::Tick:
         case InputKind::SaveWriteFailed:
-        case InputKind::SaveWaitFailed: ok = args == 0; break;
+        case InputKind::SaveWaitFailed:
+        case InputKind::End: ok = args == 0; break;
     }
-    if (!ok) return "\"" + std::string(w[1]) + "\" is not followed by what it takes";
+    if (!ok) {
+        std::string why = "\"";
+        why.append(w[1]);
+        return why + "\" is not followed by what it takes";
+    }
     return {};
 }
 

@@ -22,7 +22,8 @@
 // of a side screen's own window (key-on, naming the screen), the commands of the main window,
 // clicks on menu entries and buttons, the answers given to message boxes, close requests
 // from a window frame and from the system, the menu bar let go by a click, full-screen
-// toggles (which change nothing in the game), and the timer ticks. The save lines tell what
+// toggles (which change nothing in the game), the timer ticks, and the run's end (when it
+// ended rather than was killed). The save lines tell what
 // the run's save store answered: whether it could keep the run's progress, the save it
 // continued from (its whole text, escaped on one line), and the writes that failed.
 //
@@ -55,7 +56,8 @@ constexpr int64_t kRecordingMaxMs = 9'999'999'999'999;
 
 // The screens an input may name, by the names the recording gives them.
 inline constexpr std::string_view kRecordedScreens[] = {"field", "battle",  "status",      "shop",
-                                                         "warp-door", "ending", "how-to-play", "about"};
+                                                         "warp-door", "ending", "how-to-play", "about",
+                                                         "settings"};
 bool IsRecordedScreen(std::string_view name);
 
 enum class InputKind {
@@ -75,9 +77,10 @@ enum class InputKind {
     SaveAside,   // the save set aside: aside
     SaveWriteFailed,  // a write of the save failed (told at the next look)
     SaveWaitFailed,   // the last write, waited for at the close, failed
+    End,              // the run ended: the clock's time at its end
 };
 
-enum class RecordedCommand { HowToPlay, About, MenuBar };
+enum class RecordedCommand { HowToPlay, About, MenuBar, Settings };
 enum class RecordedButtons { OkCancel, OkOnly, YesNo };
 enum class RecordedAnswer { Ok, Cancel };  // "yes" is Ok, "no" Cancel
 enum class RecordedClaim { Ours, InUse, Unavailable };

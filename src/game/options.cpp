@@ -1,6 +1,7 @@
 #include "game/options.h"
 
 #include <charconv>
+#include <utility>
 
 namespace veldane {
 
@@ -26,6 +27,7 @@ SettingsOverrides Options::Overrides() const {
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
+    bool speedGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -103,10 +105,43 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.lang = value;
+        } else if (arg == "--no-record") {
+            if (!flag(r.options.noRecord)) return r;
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!takeValue()) return r;
+            if (value.empty()) {
+                r.error = arg + " needs a file's name";
+                return r;
+            }
+            (arg == "--record" ? r.options.recordFile : r.options.replayFile) = value;
+        } else if (arg == "--replay-speed") {
+            if (!takeValue()) return r;
+            if (!ParseNumber<int>(value, 1, kMaxReplaySpeed, r.options.replaySpeed)) {
+                r.error = "--replay-speed takes a whole number from 1 to 100, not \"" + value + "\"";
+                return r;
+            }
+            speedGiven = true;
         } else {
             r.error = "unknown option \"" + args[i] + "\"";
             return r;
         }
+    }
+    const Options& o = r.options;
+    if (o.noRecord && o.recordFile) r.error = "--no-record and --record cannot be given together";
+    if (speedGiven && !o.replayFile) r.error = "--replay-speed needs --replay FILE";
+    // A replay plays the recorded game: its seed, language and save are the recording's,
+    // and it records nothing.
+    if (o.replayFile) {
+        const std::pair<bool, const char*> others[] = {{o.seed.has_value(), "--seed"},
+                                                       {o.newGame, "--new-game"},
+                                                       {o.lang.has_value(), "--lang"},
+                                                       {o.recordFile.has_value(), "--record"},
+                                                       {o.noRecord, "--no-record"}};
+        for (const auto& [given, name] : others)
+            if (given) {
+                r.error = std::string("--replay plays the recorded game as it was: it cannot be given with ") + name;
+                break;
+            }
     }
     return r;
 }
@@ -136,6 +171,14 @@ std::string Usage() {
            "                    or en (English), also as ja_JP, en_GB or en_GB.UTF-8;\n"
            "                    remembered for the next start in\n"
            "                    ~/.config/veldane/settings.json (not with --seed)\n"
+           "  --no-record       do not record this run (each run records what was pressed in\n"
+           "                    the state folder, ~/.local/state/veldane/recordings; the\n"
+           "                    last five runs are kept there)\n"
+           "  --record FILE     record this run in FILE instead\n"
+           "  --replay FILE     play a recording back in the window; any key stops it and\n"
+           "                    leaves the game there to play on (a replay never writes\n"
+           "                    the save or the settings)\n"
+           "  --replay-speed N  play it back N times as fast (1 to 100)\n"
            "  --quit-after-first-frame\n"
            "                    end as soon as the window is shown (for start-up measurements)\n"
            "\n"

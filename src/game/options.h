@@ -27,10 +27,22 @@ struct Options {
     // None: the one remembered from the last choice, else "ja", whatever the desktop's
     // locale (see game/language_choice.h).
     std::optional<std::string> lang;
+    // Recording: every run records itself in the state folder (the last few are kept),
+    // unless noRecord; recordFile names a file of the player's to record to instead. Paths
+    // are UTF-8 text.
+    bool noRecord = false;
+    std::optional<std::string> recordFile;
+    // Play a recording back in the window, replaySpeed times as fast as it was played.
+    // The recording decides the seed, the language and the save: --seed, --new-game,
+    // --lang and the recording options cannot be given with it.
+    std::optional<std::string> replayFile;
+    int replaySpeed = 1;  // 1 to kMaxReplaySpeed
 
     // The values given for this run only, over the remembered settings.
     SettingsOverrides Overrides() const;
 };
+
+constexpr int kMaxReplaySpeed = 100;
 
 struct ParseResult {
     Options options;

@@ -4,15 +4,31 @@
 
 namespace veldane {
 
-Recorder::Recorder(RecordingSink& sink, const ui::Clock& clock, const RecordingHeader& header)
-    : sink_(sink), clock_(clock), start_(clock.NowMs()) {
+Recorder::Recorder(RecordingSink& sink, const RecordingHeader& header) : sink_(sink) {
     sink_.Append(RecordingHeaderText(header));
     sink_.Flush();
 }
 
+Recorder::Recorder(RecordingSink& sink, const ui::Clock& clock, const RecordingHeader& header)
+    : Recorder(sink, header) {
+    clock_ = &clock;
+    start_ = clock.NowMs();
+}
+
+Recorder::~Recorder() {
+    if (app_ && app_->GetInputLog() == this) app_->SetInputLog(nullptr);
+}
+
+void Recorder::Record(ui::App& app) {
+    app_ = &app;
+    clock_ = &app.GetClock();
+    start_ = clock_->NowMs();
+    app.SetInputLog(this);
+}
+
 void Recorder::Write(RecordedInput in, bool flush) {
     // A clock that went back (none does) must not make a recording its reader refuses.
-    in.ms = std::max<int64_t>(0, clock_.NowMs() - start_);
+    in.ms = clock_ ? std::max<int64_t>(0, clock_->NowMs() - start_) : 0;
     sink_.Append(RecordingLineText(in));
     ++lines_;
     if (flush) sink_.Flush();
@@ -49,6 +65,7 @@ void Recorder::RunCommand(ui::Command command, bool repeat) {
         case ui::Command::HowToPlay: in.command = RecordedCommand::HowToPlay; break;
         case ui::Command::About: in.command = RecordedCommand::About; break;
         case ui::Command::MenuBar: in.command = RecordedCommand::MenuBar; break;
+        case ui::Command::Settings: in.command = RecordedCommand::Settings; break;
     }
     in.repeat = repeat;
     Write(in);
@@ -158,6 +175,12 @@ void Recorder::SaveWriteFailed() {
 void Recorder::SaveWaitFailed() {
     RecordedInput in;
     in.kind = InputKind::SaveWaitFailed;
+    Write(in, /*flush=*/true);
+}
+
+void Recorder::End() {
+    RecordedInput in;
+    in.kind = InputKind::End;
     Write(in, /*flush=*/true);
 }
 

@@ -17,10 +17,18 @@ namespace veldane {
 
 class Recorder : public ui::InputLog {
 public:
-    // Writes the header at once. Times are the clock's milliseconds from now on: make it
-    // before the game starts and give it to the app (App::SetInputLog). The sink and the
-    // clock must outlive the recorder.
+    // Writes the header at once. The sink must outlive the recorder.
+    Recorder(RecordingSink& sink, const RecordingHeader& header);
+    // The same, its times the clock's milliseconds from now on, for a recorder given to an
+    // app by App::SetInputLog rather than Record. The clock must outlive the recorder.
     Recorder(RecordingSink& sink, const ui::Clock& clock, const RecordingHeader& header);
+    ~Recorder() override;
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    // Hears app's inputs from now on (App::SetInputLog), their times the milliseconds of
+    // app's clock from now: call it before the game starts. The app must outlive the
+    // recorder, or be given another log first.
+    void Record(ui::App& app);
 
     void Key(int vk, bool repeat) override;
     void KeyOn(const ui::Screen& s, int vk, bool repeat) override;
@@ -41,6 +49,10 @@ public:
     void SaveWriteFailed();
     void SaveWaitFailed();
 
+    // The run has ended (the program leaves): the last line, with the clock's time. A run
+    // killed has none; its recording ends with its last input.
+    void End();
+
     // The lines written after the header.
     int64_t Lines() const { return lines_; }
     // The sink keeps what it was given (also done after every close and box).
@@ -51,8 +63,9 @@ private:
     RecordedInput On(InputKind kind, const ui::Screen& s);
 
     RecordingSink& sink_;
-    const ui::Clock& clock_;
-    int64_t start_;
+    ui::App* app_ = nullptr;
+    const ui::Clock* clock_ = nullptr;
+    int64_t start_ = 0;
     int64_t lines_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "screens/about_screen.h"
 #include "screens/ending_screen.h"
 #include "screens/howto_screen.h"
+#include "screens/settings_screen.h"
 #include "screens/warp_door_screen.h"
 #include "shop/shop_screen.h"
 #include "status/status_screen.h"
@@ -20,6 +21,7 @@ std::string_view RecordedScreenName(const ui::Screen& s) {
     if (dynamic_cast<const EndingScreen*>(&s)) return "ending";
     if (dynamic_cast<const HowToScreen*>(&s)) return "how-to-play";
     if (dynamic_cast<const AboutScreen*>(&s)) return "about";
+    if (dynamic_cast<const SettingsScreen*>(&s)) return "settings";
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/log.h"
 #include "game/player_folders.h"
+#include "game/recorder.h"
 #include "game/text_catalogues.h"
 
 namespace veldane {
@@ -39,6 +40,12 @@ Startup::Startup(const Options& options, fs::path dataDir, StartupServices servi
 
 Startup::~Startup() = default;
 
+void Startup::Replays(const RecordingHeader& recorded) { replayed_ = recorded; }
+
+void Startup::TellAtStart(Game& game, std::string title, std::string text) {
+    if (!replayed_) game.TellAtStart(std::move(title), std::move(text));
+}
+
 const RunChoices& Startup::Begin() {
     Log& log = services_.log;
     // A seeded run is reproducible: it neither reads nor writes the settings, as with the save.
@@ -55,8 +62,10 @@ const RunChoices& Startup::Begin() {
         if (remembered_.keptAs) log.Write("they have been kept as " + *remembered_.keptAs);
     }
     // The language: --lang, else the player's last choice, else Japanese.
-    language_ = ChooseLanguage(options_.lang, remembered_.settings.language,
+    language_ = ChooseLanguage(replayed_ ? std::optional<std::string>(replayed_->language) : options_.lang,
+                               remembered_.settings.language,
                                [this](const std::string& code) { return services_.texts.Has(code); });
+    if (replayed_) language_.remember = false;
     // A remembered language whose texts are no longer installed: the game starts in
     // Japanese and says why in a box; the choice stays remembered, so a repaired install
     // shows the language again.
@@ -91,13 +100,14 @@ std::unique_ptr<ui::Translator> Startup::LoadTexts() {
     return texts;
 }
 
-void Startup::Prepare(Game& game) {
+void Startup::Prepare(Game& game, const RunIdentity& run) {
     Log& log = services_.log;
+    Record(game, run);
     // The player's keys, or the defaults when the settings have none (or spoilt ones).
     game.SetKeyBindings(remembered_.settings.keys);
-    game.UseSettings(settings_.get(), remembered_.settings, choices_.overrides);
+    game.UseSettings(replayed_ ? nullptr : settings_.get(), remembered_.settings, choices_.overrides);
     if (!remembered_.problem.empty()) {
-        game.TellAtStart(game.Tr("設定"),
+        TellAtStart(game, game.Tr("設定"),
                          remembered_.keptAs
                              ? game.Tr("設定ファイルを読み込めなかったため、初めの設定で始めます。\nファイルは次の場所に残してあります：\n{0}",
                                        *remembered_.keptAs)
@@ -109,22 +119,23 @@ void Startup::Prepare(Game& game) {
     const fs::path mapFile = dataDir_ / "MAP.TXT";
     if (const std::string mapProblem = MapProblem(mapFile); !mapProblem.empty()) {
         log.Write(PathText(mapFile) + " " + mapProblem + ": the world is empty. Rebuild or reinstall the game.");
-        game.TellAtStart(game.Tr("ゲームのデータ"),
+        TellAtStart(game, game.Tr("ゲームのデータ"),
                          game.Tr("世界の地図を読み込めないため、このままでは遊べません。ゲームを入れ直してください。\n{0}",
                                  PathText(mapFile) + " " + mapProblem));
     }
     if (!untranslated_.empty())
-        game.TellAtStart(game.Tr("言語"),
+        TellAtStart(game, game.Tr("言語"),
                          game.Tr("選ばれた言語（{0}）の文章を読み込めないため、日本語で始めます。\n{1}", language_.asked,
                                  untranslated_));
     if (!notRemembered_.empty())
-        game.TellAtStart(game.Tr("設定"), game.Tr("選んだ言語を次回のために記録できませんでした。\n{0}", notRemembered_));
+        TellAtStart(game, game.Tr("設定"), game.Tr("選んだ言語を次回のために記録できませんでした。\n{0}", notRemembered_));
     // A seeded run is a reproducible new game: it neither reads nor writes the save.
     bool savesKept = true;
-    if (!options_.seed) {
+    if (!options_.seed && !replayed_) {
         if (std::optional<fs::path> folder = services_.folders.SaveFolder()) {
             saves_ = services_.openSaves(*folder);
-            game.UseSaves(*saves_, options_.newGame);
+            if (recorder_) recordedSaves_ = std::make_unique<RecordingSaveStore>(*saves_, *recorder_);
+            game.UseSaves(recordedSaves_ ? *recordedSaves_ : *saves_, options_.newGame);
         } else {
             log.Write("neither XDG_DATA_HOME nor HOME names a folder: the game will not save");
             savesKept = false;
@@ -133,12 +144,51 @@ void Startup::Prepare(Game& game) {
     // No folder for the player's files: said once, in one box for both kinds.
     const bool settingsKept = options_.seed || settings_;
     if (!savesKept && !settingsKept)
-        game.TellAtStart(game.Tr("冒険の記録"),
+        TellAtStart(game, game.Tr("冒険の記録"),
                          game.Tr("HOME も XDG_DATA_HOME も XDG_CONFIG_HOME も決まっていないため、今回の冒険も設定も記録しません。"));
     else if (!savesKept)
-        game.TellAtStart(game.Tr("冒険の記録"), game.Tr("HOME も XDG_DATA_HOME も決まっていないため、今回の冒険は記録しません。"));
+        TellAtStart(game, game.Tr("冒険の記録"), game.Tr("HOME も XDG_DATA_HOME も決まっていないため、今回の冒険は記録しません。"));
     else if (!settingsKept)
-        game.TellAtStart(game.Tr("設定"), game.Tr("HOME も XDG_CONFIG_HOME も決まっていないため、設定は記録しません。"));
+        TellAtStart(game, game.Tr("設定"), game.Tr("HOME も XDG_CONFIG_HOME も決まっていないため、設定は記録しません。"));
+}
+
+void Startup::Finish() {
+    if (recorder_) recorder_->End();
+}
+
+void Startup::Record(Game& game, const RunIdentity& run) {
+    // A replay plays a recording; its own inputs are that recording's.
+    if (options_.noRecord || options_.replayFile) return;
+    Log& log = services_.log;
+    std::string error;
+    if (options_.recordFile) {
+        if (!services_.recordTo) return;
+        recording_ = services_.recordTo(TextPath(*options_.recordFile), error);
+        if (!recording_) {
+            log.Write("this run cannot be recorded: " + error);
+            TellAtStart(game, game.Tr("操作の記録"), game.Tr("この回の操作を記録できません。\n{0}", error));
+            return;
+        }
+    } else {
+        if (!services_.startRecording) return;
+        const std::optional<fs::path> state = services_.folders.StateFolder();
+        if (!state) {
+            log.Write("neither XDG_STATE_HOME nor HOME names a folder: this run will not be recorded");
+            return;
+        }
+        recording_ = services_.startRecording(*state / "recordings", error);
+        if (!recording_) {
+            log.Write("this run cannot be recorded: " + error);
+            return;
+        }
+    }
+    RecordingHeader header;
+    header.game = run.gameVersion;
+    header.language = choices_.language;
+    header.seed = run.seed;
+    header.newGame = options_.newGame;
+    recorder_ = std::make_unique<Recorder>(*recording_, header);
+    recorder_->Record(game.App());
 }
 
 }  // namespace veldane

@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/recording_format.h"
 #include "core/settings_format.h"
 #include "game/language_choice.h"
 #include "game/options.h"
@@ -27,6 +29,7 @@ namespace veldane {
 
 class Game;
 class Log;
+class Recorder;
 class PlayerFolders;
 class TextCatalogues;
 
@@ -39,6 +42,20 @@ struct StartupServices {
     std::function<std::unique_ptr<SettingsStore>(const std::filesystem::path& folder)> openSettings;
     // The saves kept in a folder (the program: the save file there).
     std::function<std::unique_ptr<SaveStore>(const std::filesystem::path& folder)> openSaves;
+    // The run's recording: a new one in the recordings folder, where the oldest beyond the
+    // last few are removed (the program: platform/os/recording_files.h); or the file the
+    // player named (--record). Each gives none, with error, when it cannot. Not given: the
+    // run is not recorded.
+    using OpenRecording =
+        std::function<std::unique_ptr<RecordingSink>(const std::filesystem::path& where, std::string& error)>;
+    OpenRecording startRecording;
+    OpenRecording recordTo;
+};
+
+// What a recording of the run tells besides the start-up's own choices.
+struct RunIdentity {
+    std::string gameVersion;  // a word of printable ASCII
+    uint64_t seed = 0;        // the seed of the game's random numbers
 };
 
 // What the platform's session starts with.
@@ -59,6 +76,13 @@ public:
     Startup(const Startup&) = delete;
     Startup& operator=(const Startup&) = delete;
 
+    // The run replays a recording (--replay): its texts are in the recording's language
+    // (never remembered), the settings are read but never written, the game's save store
+    // is the replay's own (given by the program), nothing is recorded, and what would be
+    // said in boxes as the game starts is said on the log only (the recorded run's boxes
+    // are the recording's). Before Begin.
+    void Replays(const RecordingHeader& recorded);
+
     // Reads the remembered settings (not in a seeded run) and chooses the language and the
     // session's values. Settings that cannot be used are set aside by their store and
     // named on the log (and in a box at the game's start).
@@ -75,16 +99,32 @@ public:
     // values, the save (not in a seeded run), and the boxes it shows as it starts: settings
     // or texts that could not be used, a map the game cannot be played on, no folder for
     // the player's files. The Startup must outlive the game: it owns the stores.
-    void Prepare(Game& game);
+    // Every run records itself from here on (unless --no-record, or in a replay): the
+    // game's inputs and its save store's answers, in the recordings folder
+    // (<state folder>/recordings) or the file the player named. A recording that cannot
+    // be made is said on the log (and, for the player's own file, in a box); the game
+    // plays on.
+    void Prepare(Game& game, const RunIdentity& run = {});
+
+    // The run has ended: its recording says so in its last line.
+    void Finish();
 
     const RunChoices& Choices() const { return choices_; }
 
 private:
+    void Record(Game& game, const RunIdentity& run);
+    // A box as the game starts (in a replay: the log has said it already).
+    void TellAtStart(Game& game, std::string title, std::string text);
+
     Options options_;
+    std::optional<RecordingHeader> replayed_;
     std::filesystem::path dataDir_;
     StartupServices services_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<SaveStore> saves_;
+    std::unique_ptr<RecordingSink> recording_;
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<SaveStore> recordedSaves_;  // saves_, told to the recorder
     SettingsStore::Loaded remembered_;
     LanguageChoice language_;
     RunChoices choices_;

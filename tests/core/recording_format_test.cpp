@@ -41,7 +41,8 @@ std::vector<std::string> EveryKind() {
             "3000 save-write-failed",
             "3001 save-wait-failed",
             "3001 close field",
-            "3002 close-all"};
+            "3002 close-all",
+            "3010 end"};
 }
 
 TEST(RecordingFormat, EveryKindOfLineReadsBackAndIsWrittenAgainTheSame) {

@@ -90,5 +90,41 @@ TEST(Options, NewGameIsAskedForOnly) {
     EXPECT_FALSE(ParseOptions({"--seed", "1"}).options.newGame);
 }
 
+TEST(Options, RecordingAndReplay) {
+    const Options none = ParseOptions({}).options;
+    EXPECT_FALSE(none.noRecord) << "every run records itself";
+    EXPECT_FALSE(none.recordFile);
+    EXPECT_FALSE(none.replayFile);
+    EXPECT_TRUE(ParseOptions({"--no-record"}).options.noRecord);
+    EXPECT_TRUE(ParseOptions({"--no-record", "--seed", "3"}).options.noRecord);
+    EXPECT_EQ(ParseOptions({"--record", "今日.txt"}).options.recordFile, "今日.txt");
+    EXPECT_EQ(ParseOptions({"--record=run.txt", "--seed", "3"}).options.recordFile, "run.txt");
+    const Options replay = ParseOptions({"--replay", "run.txt", "--replay-speed=100", "--mute"}).options;
+    EXPECT_EQ(replay.replayFile, "run.txt");
+    EXPECT_EQ(replay.replaySpeed, 100);
+    EXPECT_EQ(ParseOptions({"--replay", "run.txt"}).options.replaySpeed, 1);
+    // Refused, each naming what is wrong.
+    for (const auto& [args, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--record"}, "--record"},
+             {{"--record="}, "--record"},
+             {{"--replay"}, "--replay"},
+             {{"--no-record=yes"}, "--no-record"},
+             {{"--no-record", "--record", "a.txt"}, "--record"},
+             {{"--replay-speed", "2"}, "--replay-speed"},
+             {{"--replay", "a.txt", "--replay-speed", "0"}, "--replay-speed"},
+             {{"--replay", "a.txt", "--replay-speed", "101"}, "--replay-speed"},
+             {{"--replay", "a.txt", "--replay-speed", "fast"}, "fast"},
+             {{"--replay", "a.txt", "--seed", "1"}, "--seed"},
+             {{"--replay", "a.txt", "--new-game"}, "--new-game"},
+             {{"--lang", "en", "--replay", "a.txt"}, "--lang"},
+             {{"--replay", "a.txt", "--record", "b.txt"}, "--record"},
+             {{"--replay", "a.txt", "--no-record"}, "--no-record"}}) {
+        const std::string error = ParseOptions(args).error;
+        EXPECT_NE(error.find(named), std::string::npos) << args[0] << ": \"" << error << "\"";
+    }
+    for (const char* option : {"--no-record", "--record FILE", "--replay FILE", "--replay-speed N"})
+        EXPECT_NE(Usage().find(option), std::string::npos) << option;
+}
+
 }  // namespace
 }  // namespace veldane

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +44,12 @@ TEST(Recorder, EachInputFromOutsideIsOneLineAndTheAppsOwnCallsAreNotHeard) {
         {"a held key", {}, [](TestGame& g) { g.Repeat(ui::keys::kDown); }, {"0 key 40 repeat"}},
         {"a command that clicks a menu entry", {}, [](TestGame& g) { g.Give(ui::Command::HowToPlay); },
          {"0 command how-to-play"}},
+        {"the settings command, and a key the settings window takes from the main window", {},
+         [](TestGame& g) {
+             g.Give(ui::Command::Settings);
+             g.Press(ui::keys::kDown);
+         },
+         {"0 command settings", "0 key 40"}},
         {"a menu click", {}, [](TestGame& g) { g.app().ClickMenu(*g.app().MainScreen(), 1); }, {"0 menu field 1"}},
         {"the menu bar and a click that leaves it", {},
          [](TestGame& g) {
@@ -84,12 +92,11 @@ TEST(Recorder, EachInputFromOutsideIsOneLineAndTheAppsOwnCallsAreNotHeard) {
         TestGame game;
         if (c.before) c.before(game);
         StringSink sink;
-        Recorder recorder(sink, game.clock(), {"1.01", "ja", 12345, false});
-        game.app().SetInputLog(&recorder);
+        Recorder recorder(sink, {"1.01", "ja", 12345, false});
+        recorder.Record(game.app());
         c.input(game);
         EXPECT_EQ(Inputs(sink.text), c.lines);
         EXPECT_EQ(recorder.Lines(), static_cast<int64_t>(c.lines.size()));
-        game.app().SetInputLog(nullptr);
     }
 }
 
@@ -97,15 +104,58 @@ TEST(Recorder, TimesCountFromTheRecordingsStartAndTheHeaderComesFirst) {
     TestGame game;
     game.Advance(500);
     StringSink sink;
-    Recorder recorder(sink, game.clock(), {"1.01", "en", 7, true});
+    Recorder recorder(sink, {"1.01", "en", 7, true});
     EXPECT_EQ(sink.text, "veldane-recording 1\ngame 1.01\nlanguage en\nseed 7\nnew-game yes\n");
-    game.app().SetInputLog(&recorder);
+    recorder.Record(game.app());
     game.Advance(250);
     game.Press(ui::keys::kUp);
     EXPECT_EQ(Inputs(sink.text), std::vector<std::string>{"250 key 38"});
     const RecordingReadResult read = ReadRecording(sink.text);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.recording.inputs.size(), 1u);
+}
+
+// A store whose every answer is a bad one, once.
+class TroubledStore : public SaveStore {
+public:
+    ClaimResult Claim() override { return {ClaimKind::InUse, "locked"}; }
+    ReadResult Read() override { return {ReadKind::Text, "{\"a\":\n1}", {}}; }
+    void Write(std::string text) override { written = std::move(text); }
+    std::optional<std::string> TakeWriteFailure() override { return std::exchange(failure, std::nullopt); }
+    bool WaitForWrites(std::string& error) override {
+        error = "disk full";
+        return false;
+    }
+    std::optional<std::string> SetAside(std::string_view, std::string& error) override {
+        error = "read-only";
+        return std::nullopt;
+    }
+    std::string SavePath() const override { return "/saves/save.json"; }
+    std::optional<std::string> failure = "disk full";
+    std::string written;
+};
+
+TEST(Recorder, TheSaveStoresAnswersAreRecordedAndPassedOn) {
+    TestGame game;
+    StringSink sink;
+    Recorder recorder(sink, {"1.01", "ja", 1, false});
+    recorder.Record(game.app());
+    TroubledStore store;
+    RecordingSaveStore recorded(store, recorder);
+    EXPECT_EQ(recorded.Claim().kind, SaveStore::ClaimKind::InUse);
+    EXPECT_EQ(recorded.Read().text, "{\"a\":\n1}");
+    recorded.Write("text");
+    EXPECT_EQ(store.written, "text");
+    EXPECT_EQ(recorded.TakeWriteFailure(), "disk full");
+    EXPECT_EQ(recorded.TakeWriteFailure(), std::nullopt);
+    std::string error;
+    EXPECT_FALSE(recorded.WaitForWrites(error));
+    EXPECT_EQ(recorded.SetAside("previous", error), std::nullopt);
+    EXPECT_EQ(error, "read-only");
+    EXPECT_EQ(recorded.SavePath(), "/saves/save.json");
+    EXPECT_EQ(Inputs(sink.text), (std::vector<std::string>{"0 saves in-use", "0 save text {\"a\":\\n1}",
+                                                            "0 save-write-failed", "0 save-wait-failed",
+                                                            "0 save-aside failed"}));
 }
 
 }  // namespace

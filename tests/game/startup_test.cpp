@@ -97,6 +97,12 @@ struct Launch {
     Catalogues catalogues;
     std::vector<std::filesystem::path> settingsOpened, savesOpened;
     std::filesystem::path data = testing::ShippedData();
+    // The run's recording: where it was asked for, and what it got.
+    std::vector<std::filesystem::path> recordingsStarted, recordedTo;
+    bool recordingFails = false;
+    std::string recorded;
+    // The recording the run replays (--replay), as the program read it.
+    std::optional<RecordingHeader> replays;
 
     RunChoices choices;
     std::string language;  // the texts' language
@@ -125,7 +131,16 @@ struct Launch {
                        [this](const std::filesystem::path& folder) -> std::unique_ptr<SaveStore> {
                            savesOpened.push_back(folder);
                            return std::make_unique<EmptySaves>();
+                       },
+                       [this](const std::filesystem::path& folder, std::string& error) {
+                           recordingsStarted.push_back(folder);
+                           return OpenRecording(folder, error);
+                       },
+                       [this](const std::filesystem::path& file, std::string& error) {
+                           recordedTo.push_back(file);
+                           return OpenRecording(file, error);
                        }});
+        if (replays) start.Replays(*replays);
         choices = start.Begin();
         const std::unique_ptr<ui::Translator> texts = start.LoadTexts();
         language = texts->Language();
@@ -138,7 +153,7 @@ struct Launch {
         app.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
         {
             Game game({app, sound, pictures, system, log, *texts}, data, 7);
-            start.Prepare(game);
+            start.Prepare(game, {"1.01", 7});
             game.Start();
             app.Collect();
             remembered = game.RememberedSettings();
@@ -154,7 +169,23 @@ struct Launch {
             app.CloseAll();
             app.Collect();
         }
+        start.Finish();
         boxes = dialogs.asked;
+    }
+
+    // The recording as the Startup owns it: its lines go to recorded.
+    class Tee : public RecordingSink {
+    public:
+        explicit Tee(std::string& to) : to_(to) {}
+        void Append(std::string_view lines) override { to_.append(lines); }
+
+    private:
+        std::string& to_;
+    };
+    std::unique_ptr<RecordingSink> OpenRecording(const std::filesystem::path& where, std::string& error) {
+        if (!recordingFails) return std::make_unique<Tee>(recorded);
+        error = PathText(where) + ": Permission denied";
+        return nullptr;
     }
 
     // The store as the Startup owns it: a view of the test's one.
@@ -325,6 +356,7 @@ const std::vector<StartCase> kCases = {
          EXPECT_EQ(r.log.lines,
                    (std::vector<std::string>{
                        "neither XDG_CONFIG_HOME nor HOME names a folder: the settings will not be kept",
+                       "neither XDG_STATE_HOME nor HOME names a folder: this run will not be recorded",
                        "neither XDG_DATA_HOME nor HOME names a folder: the game will not save"}));
          EXPECT_EQ(BoxTexts(r), std::vector<std::string>{
                                     "冒険の記録: HOME も XDG_DATA_HOME も XDG_CONFIG_HOME も決まっていないため、今回の冒険も設定も記録しません。"});
@@ -379,6 +411,102 @@ const std::vector<StartCase> kCases = {
                                     "ゲームのデータ: 世界の地図を読み込めないため、このままでは遊べません。ゲームを入れ直してください。\n" +
                                     map + " is empty"});
      }},
+
+    {"every run records itself in the state folder: the header, the save store's answers, the boxes",
+     {"--new-game"},
+     {},
+     [](Launch& r) {
+         EXPECT_EQ(r.recordingsStarted, std::vector<std::filesystem::path>{"/home/p/.local/state/veldane/recordings"});
+         EXPECT_EQ(r.recordedTo, std::vector<std::filesystem::path>{});
+         const RecordingReadResult read = ReadRecording(r.recorded);
+         ASSERT_TRUE(read.ok) << read.error;
+         EXPECT_EQ(read.recording.header.game, "1.01");
+         EXPECT_EQ(read.recording.header.language, "ja");
+         EXPECT_EQ(read.recording.header.seed, 7u);
+         EXPECT_TRUE(read.recording.header.newGame);
+         EXPECT_TRUE(read.recording.KeptSaves());
+         ASSERT_FALSE(read.recording.inputs.empty());
+         EXPECT_EQ(read.recording.inputs.back().kind, InputKind::End) << "the run's end is its last line";
+         EXPECT_EQ(r.log.lines, std::vector<std::string>{});
+     }},
+    {"a seeded run records too, in the language of its texts, without a save",
+     {"--seed", "3", "--lang", "en"},
+     {},
+     [](Launch& r) {
+         EXPECT_EQ(r.recordingsStarted.size(), 1u);
+         const RecordingReadResult read = ReadRecording(r.recorded);
+         ASSERT_TRUE(read.ok) << read.error;
+         EXPECT_EQ(read.recording.header.language, "en");
+         EXPECT_FALSE(read.recording.KeptSaves());
+     }},
+    {"--no-record: no recording",
+     {"--no-record"},
+     {},
+     [](Launch& r) {
+         EXPECT_EQ(r.recordingsStarted.size() + r.recordedTo.size(), 0u);
+         EXPECT_EQ(r.recorded, "");
+     }},
+    {"--record FILE: that file instead of the folder",
+     {"--record", "/home/p/今日.txt"},
+     {},
+     [](Launch& r) {
+         EXPECT_EQ(r.recordingsStarted.size(), 0u);
+         EXPECT_EQ(r.recordedTo, std::vector<std::filesystem::path>{TextPath("/home/p/今日.txt")});
+         EXPECT_TRUE(ReadRecording(r.recorded).ok);
+     }},
+    {"--record FILE that cannot be written: said on the log and in a box; the game plays on",
+     {"--record", "/root/run.txt"},
+     [](Launch& r) { r.recordingFails = true; },
+     [](Launch& r) {
+         EXPECT_EQ(r.log.lines, std::vector<std::string>{"this run cannot be recorded: /root/run.txt: Permission denied"});
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{
+                                    "操作の記録: この回の操作を記録できません。\n/root/run.txt: Permission denied"});
+     }},
+    {"a recordings folder that cannot be made: said on the log only",
+     {},
+     [](Launch& r) { r.recordingFails = true; },
+     [](Launch& r) {
+         EXPECT_EQ(r.log.lines, std::vector<std::string>{"this run cannot be recorded: "
+                                                         "/home/p/.local/state/veldane/recordings: Permission denied"});
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
+         EXPECT_EQ(r.savesOpened.size(), 1u) << "the game saves as ever";
+     }},
+    {"a replay: the recording's language, never remembered; the settings read but never written; no save "
+     "store of its own, no recording",
+     {"--replay", "/home/p/run.txt"},
+     [](Launch& r) {
+         r.replays = RecordingHeader{"1.01", "en", 4, false};
+         r.settings.text = SettingsText(Remembered(40, true, 2, false, "ja"));
+     },
+     [](Launch& r) {
+         EXPECT_EQ(r.language, "en");
+         EXPECT_EQ(r.choices.settings.volume, 40) << "the player's settings hold for the window";
+         EXPECT_EQ(r.settings.loads, 1);
+         EXPECT_EQ(r.settings.saves, 0) << "neither at start nor when the game remembers";
+         EXPECT_EQ(r.savesOpened, std::vector<std::filesystem::path>{});
+         EXPECT_EQ(r.recordingsStarted.size() + r.recordedTo.size(), 0u);
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
+     }},
+    {"a replay says what is wrong at its start on the log only: the recorded run's boxes are the recording's",
+     {"--replay", "/home/p/run.txt"},
+     [](Launch& r) {
+         r.replays = RecordingHeader{"1.01", "en", 4, false};
+         r.catalogues.spoilt = true;
+     },
+     [](Launch& r) {
+         EXPECT_EQ(r.language, "ja");
+         EXPECT_EQ(r.log.lines.size(), 1u);
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
+     }},
+    {"no state folder: the run is not recorded, said on the log",
+     {},
+     [](Launch& r) { r.folders.state.reset(); },
+     [](Launch& r) {
+         EXPECT_EQ(r.recordingsStarted.size(), 0u);
+         EXPECT_EQ(r.log.lines, std::vector<std::string>{
+                                    "neither XDG_STATE_HOME nor HOME names a folder: this run will not be recorded"});
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
+     }},
 };
 
 class StartupCases : public ::testing::TestWithParam<StartCase> {};
@@ -406,7 +534,9 @@ TEST(Startup, ALanguageNotInstalledStopsTheStart) {
                    [&run](const std::filesystem::path&) -> std::unique_ptr<SettingsStore> {
                        return std::make_unique<Launch::Forward>(run.settings);
                    },
-                   [](const std::filesystem::path&) -> std::unique_ptr<SaveStore> { return std::make_unique<EmptySaves>(); }});
+                   [](const std::filesystem::path&) -> std::unique_ptr<SaveStore> { return std::make_unique<EmptySaves>(); },
+                   {},
+                   {}});
     EXPECT_EQ(start.Begin().language, "fr");
     EXPECT_THROW(start.LoadTexts(), std::runtime_error);
     EXPECT_EQ(run.settings.saves, 0) << "a language that cannot be shown is not remembered";

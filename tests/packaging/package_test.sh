@@ -52,7 +52,7 @@ done
 # The unpacked game starts and ends after its first frame, without a display or a sound
 # card, and writes nothing outside the temporary folder.
 mkdir -p "$tmp/home"
-HOME=$tmp/home XDG_DATA_HOME=$tmp/home/data SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+HOME=$tmp/home XDG_DATA_HOME=$tmp/home/data XDG_STATE_HOME=$tmp/home/state SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "$root/usr/games/veldane" --quit-after-first-frame || fail "the unpacked game did not start (status $?)"
 "$root/usr/games/veldane" --version | grep -q "VELDANE" || fail "--version does not name the game"
 

@@ -26,7 +26,7 @@ xvfb_pid= wm_pid= game_pid=
 trap 'stop_desktop; rm -rf "$data"' EXIT INT TERM
 
 start_desktop 1280x1024 openbox "$out/save_continue_xvfb.log"
-export XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/config
+export XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data/config XDG_STATE_HOME=$data/state
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
 save=$data/veldane/save.json
 

@@ -10,7 +10,7 @@
 game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" HOME="$work/home"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 settings="$work/config/veldane/settings.json"
 

@@ -19,7 +19,10 @@ fail() {
 
 xvfb_pid= wm_pid= game_pid=
 . "$(dirname "$0")/x_windows.sh"
-trap stop_desktop EXIT INT TERM
+state=$(mktemp -d)
+trap 'stop_desktop; rm -rf "$state"' EXIT INT TERM
+# The game's recordings of its runs go to a folder of the test's own.
+export XDG_STATE_HOME="$state"
 start_desktop 1280x1024 openbox "$out/window_switch_xvfb.log"
 
 # No sound card here: the game must fall back to silence by itself.

@@ -22,6 +22,8 @@ begin_x_test() {
         exit 1
     }
     work=$(mktemp -d)
+    # The game's recordings of its runs go to the test's own folder, never the player's.
+    export XDG_STATE_HOME="$work/state"
     xvfb_pid= wm_pid= game_pid=
     trap 'stop_desktop; rm -rf "$work"' EXIT INT TERM
     start_desktop 1600x1000 "$wm" "$out/${test_name}_$wm.xvfb.log"

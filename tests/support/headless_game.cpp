@@ -54,7 +54,8 @@ std::vector<std::string> MapFolder::Filled(char fill, const std::vector<Cell>& c
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs,
                            SaveStore* saves, bool freshStart, const ui::Translator& translator,
-                           const ui::TranslationSource* translations, ui::LanguageListener* languageListener)
+                           const ui::TranslationSource* translations, ui::LanguageListener* languageListener,
+                           const std::function<void(HeadlessGame&)>& beforeStart)
     : pictures_(ui::Pictures::Plain()),
       systemInfo_(std::make_unique<registry::MemoryRegistry>(), std::make_unique<NoPrograms>()),
       app_(clock_, dialogs ? *dialogs : script_),
@@ -65,6 +66,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, 
       translations_(translations),
       languageListener_(languageListener) {
     app_.SetDesktop(presentation_.UsableDesktop());
+    if (beforeStart) beforeStart(*this);
     StartGame(seed);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -67,11 +68,14 @@ public:
     // game keeps its progress there (Game::UseSaves; freshStart as --new-game). The texts
     // are in translator's language (by default the game's own Japanese); a change of
     // language loads its texts from translations and tells languageListener (none: the
-    // language cannot be changed; no one is told).
+    // language cannot be changed; no one is told). beforeStart, when given, sees this
+    // headless game before its game starts (a recorder or a replay begins there, on its
+    // app and clock).
     HeadlessGame(const std::filesystem::path& dataDir, uint64_t seed, ui::Dialogs* dialogs = nullptr,
                  SaveStore* saves = nullptr, bool freshStart = false,
                  const ui::Translator& translator = ui::JapaneseTexts(),
-                 const ui::TranslationSource* translations = nullptr, ui::LanguageListener* languageListener = nullptr);
+                 const ui::TranslationSource* translations = nullptr, ui::LanguageListener* languageListener = nullptr,
+                 const std::function<void(HeadlessGame&)>& beforeStart = {});
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

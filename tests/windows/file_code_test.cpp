@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/utf8_path.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/file_save_store.h"
 #include "platform/os/player_folders.h"
+#include "platform/os/recording_files.h"
 #include "platform/os/settings_file.h"
 
 namespace veldane::platform {
@@ -165,6 +169,33 @@ TEST_F(WindowsFiles, PlayerFoldersWithoutTheVariablesAreTheShells) {
     EXPECT_EQ(saves->filename(), L"veldane");
     EXPECT_EQ(state->filename(), L"veldane");
     EXPECT_NE(*saves, *state) << "the state is the machine's own, the saves roam";
+}
+
+TEST_F(WindowsFiles, RecordingsAreWrittenAsTheyGoAndOnlyOursAreRemoved) {
+    const fs::path folder = root_ / L"記録" / L"recordings";
+    std::vector<fs::path> made;
+    for (int run = 0; run < 6; ++run) {
+        NewRecording r = StartRecordingIn(folder, std::chrono::system_clock::time_point(std::chrono::seconds(1797186368)));
+        ASSERT_TRUE(r.file) << r.error;
+        r.file->Append(kAwkward);
+        // Readable while the run goes on, byte for byte.
+        EXPECT_EQ(Read(r.file->Path()), kAwkward);
+        made.push_back(r.file->Path());
+        if (run == 0) std::ofstream(folder / L"notes.txt") << "mine";
+    }
+    EXPECT_FALSE(fs::exists(made[0]));
+    for (size_t i = 1; i < made.size(); ++i) EXPECT_TRUE(fs::exists(made[i])) << PathText(made[i]);
+    EXPECT_TRUE(fs::exists(folder / L"notes.txt"));
+    // A new recording is never written over a file that is there; the player's own file is
+    // emptied and written.
+    std::string error;
+    EXPECT_FALSE(RecordingFile::Open(made[1], RecordingFile::Mode::New, error));
+    {
+        std::unique_ptr<RecordingFile> mine = RecordingFile::Open(folder / L"notes.txt", RecordingFile::Mode::Replace, error);
+        ASSERT_TRUE(mine) << error;
+        mine->Append("line\n");
+    }
+    EXPECT_EQ(Read(folder / L"notes.txt"), "line\n");
 }
 
 }  // namespace

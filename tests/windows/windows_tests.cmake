@@ -20,6 +20,7 @@ function(veldane_windows_test name target)
 endfunction()
 
 set(VELDANE_POSIX_TESTS core/map_test.cpp save/file_store_test.cpp save/settings_file_test.cpp save/player_folders_test.cpp
+  save/recording_files_test.cpp
   platform/fonts_test.cpp platform/gettext_translator_test.cpp platform/x11_shutdown_test.cpp
   platform/session_test.cpp)
 list(TRANSFORM VELDANE_POSIX_TESTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)

@@ -16,12 +16,18 @@ std::optional<std::string> KeptSave::SetAside(std::string_view, std::string&) {
 }
 
 Harness::Harness(const std::filesystem::path& dataDir, uint64_t seed, bool keepSaves, std::optional<std::string> save,
-                 const ui::Translator& translator)
+                 const ui::Translator& translator, Recorder* recorder)
     : seed_(seed),
       keepSaves_(keepSaves),
-      // The save is in place before the game starts and asks about it.
-      headless_((save_.text = std::move(save), dataDir), seed, &startDialogs_, keepSaves ? &save_ : nullptr,
-                false, translator) {
+      // The save is in place before the game starts and asks about it; a recorder hears
+      // the store's answers through a store of its own around it.
+      headless_((save_.text = std::move(save), dataDir), seed, &startDialogs_,
+                !keepSaves ? nullptr
+                : recorder ? &recordedSave_.emplace(save_, *recorder)
+                           : static_cast<SaveStore*>(&save_),
+                false, translator, nullptr, nullptr, [recorder](headless::HeadlessGame& game) {
+                    if (recorder) recorder->Record(game.app());
+                }) {
     startDialogs_.starting = false;
 }
 

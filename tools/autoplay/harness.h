@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/recorder.h"
 #include "game/save_store.h"
 #include "support/headless_game.h"
 #include "ui/app.h"
@@ -41,10 +42,11 @@ class Harness {
 public:
     // keepSaves: the game keeps its progress in Save(), as the real game does on disk;
     // a save given here is continued at start (the question answered with OK). The texts
-    // are in translator's language.
+    // are in translator's language. With a recorder, the game is recorded from its start,
+    // what the save store answers too.
     Harness(const std::filesystem::path& dataDir, uint64_t seed, bool keepSaves = false,
             std::optional<std::string> save = std::nullopt,
-            const ui::Translator& translator = ui::JapaneseTexts());
+            const ui::Translator& translator = ui::JapaneseTexts(), Recorder* recorder = nullptr);
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
@@ -88,6 +90,7 @@ private:
     PlayerDialogs dialogs_;
     StartDialogs startDialogs_{dialogs_};
     KeptSave save_;
+    std::optional<RecordingSaveStore> recordedSave_;
     uint64_t seed_;
     bool keepSaves_;
     int restarts_ = 0;

@@ -3,6 +3,7 @@
 // screen was reached.
 //
 //   veldane-autoplay [--seed N] [--data DIR] [--lang L] [--trace] [--max-keys N] [--save-restore N]
+//                    [--record FILE]
 //
 // In another language than Japanese it also fails when any text shown is still Japanese.
 
@@ -11,11 +12,15 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bot.h"
+#include "core/recording_format.h"
 #include "core/rules.h"
+#include "game/recorder.h"
 #include "harness.h"
 #include "platform/gettext_translator.h"
 
@@ -24,7 +29,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: veldane-autoplay [--seed N] [--data DIR] [--lang L] [--trace] [--max-keys N]\n"
-                 "                        [--print-keys] [--save-restore N]\n"
+                 "                        [--print-keys] [--save-restore N] [--record FILE]\n"
                  "  --seed N      the game's random seed (default 1)\n"
                  "  --data DIR    folder with MAP.TXT (default: the source tree's assets)\n"
                  "  --lang L      the game's language, as veldane --lang (default ja)\n"
@@ -33,8 +38,22 @@ void Usage() {
                  "                (sleep N: a pause of N ms), to replay the game in veldane\n"
                  "  --max-keys N  give up after N key presses\n"
                  "  --save-restore N  save, close and continue the game in a fresh one at random\n"
-                 "                moments on the field, about once in N key presses\n");
+                 "                moments on the field, about once in N key presses\n"
+                 "  --record FILE write a recording of the game, as the game writes one, for\n"
+                 "                veldane-replay\n");
 }
+
+// A recording's lines into a file.
+class FileSink : public veldane::RecordingSink {
+public:
+    explicit FileSink(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
+    bool Good() const { return static_cast<bool>(out_); }
+    void Append(std::string_view lines) override { out_.write(lines.data(), static_cast<std::streamsize>(lines.size())); }
+    void Flush() override { out_.flush(); }
+
+private:
+    std::ofstream out_;
+};
 
 std::string Clock(int64_t ms) {
     const int64_t s = ms / 1000;
@@ -53,6 +72,7 @@ int main(int argc, char** argv) {
     bool printKeys = false;
     veldane::autoplay::Bot::Config config;
     int saveRestore = 0;
+    std::string recordFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -69,6 +89,7 @@ int main(int argc, char** argv) {
         else if (arg == "--print-keys") printKeys = true;
         else if (arg == "--max-keys") config.keyBudget = std::stol(value());
         else if (arg == "--save-restore") saveRestore = std::stoi(value());
+        else if (arg == "--record") recordFile = value();
         else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
@@ -82,6 +103,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A recording is of one run: a game saved and continued is a run of its own each time.
+    if (!recordFile.empty() && saveRestore > 0) {
+        std::fprintf(stderr, "veldane-autoplay: --record and --save-restore go apart\n");
+        return 2;
+    }
+    std::optional<FileSink> sink;
+    std::optional<veldane::Recorder> recorder;
+    if (!recordFile.empty()) {
+        sink.emplace(recordFile);
+        if (!sink->Good()) {
+            std::fprintf(stderr, "veldane-autoplay: %s cannot be written\n", recordFile.c_str());
+            return 2;
+        }
+        recorder.emplace(*sink, veldane::RecordingHeader{VELDANE_AUTOPLAY_VERSION, lang, seed, false});
+    }
+
     const auto started = std::chrono::steady_clock::now();
     bool ended = false;
     std::string problem;
@@ -92,7 +129,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veldane-autoplay: %s\n", e.what());
         return 2;
     }
-    veldane::autoplay::Harness harness(data, seed, saveRestore > 0, std::nullopt, *translator);
+    veldane::autoplay::Harness harness(data, seed, saveRestore > 0, std::nullopt, *translator,
+                                       recorder ? &*recorder : nullptr);
     harness.SaveAndContinueEvery(saveRestore, seed);
     if (printKeys) {
         config.observeKey = [](int key, int64_t ms) {
@@ -115,6 +153,13 @@ int main(int argc, char** argv) {
         if (!ended) problem = bot.StuckReason();
     } catch (const std::exception& e) {
         problem = std::string("the game threw: ") + e.what();
+    }
+    if (recorder) {
+        recorder->End();
+        if (!sink->Good()) {
+            std::fprintf(stderr, "veldane-autoplay: %s could not be written whole\n", recordFile.c_str());
+            return 2;
+        }
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

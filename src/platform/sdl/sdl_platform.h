@@ -14,6 +14,7 @@
 
 #include "core/key_bindings.h"
 #include "ui/app.h"
+#include "ui/driver.h"
 #include "ui/pictures.h"
 #include "ui/presentation.h"
 #include "ui/sound.h"
@@ -100,8 +101,9 @@ public:
 
     // Runs the event loop until every screen is closed; returns the exit code. A quit
     // request that came during the start-up reaches the app's close handler before any
-    // window is shown.
-    int Run(ui::App& app);
+    // window is shown. With a driver, the driver gives the app its inputs until the player
+    // takes over (ui/driver.h); its banner is drawn along the main window's foot meanwhile.
+    int Run(ui::App& app, ui::Driver* driver = nullptr);
 
     // A fatal start-up message: a plain system box (when a display exists) and stderr.
     static void ShowFatal(const std::string& message);

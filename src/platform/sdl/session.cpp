@@ -134,6 +134,9 @@ struct SdlSession::Impl {
     // Every event goes through the one input reader; its inputs go to the app.
     void HandleEvent(ui::App& app, const SDL_Event& e);
     void HandleInput(ui::App& app, const GameInput& in);
+    // While a driver drives, the player's keys and clicks end its drive instead of
+    // reaching the app; true when the input was taken so.
+    bool TakeOver(ui::App& app, const GameInput& in);
     // Answers a quit request through the app's close handler.
     // onSignal: the request came from SIGTERM, SIGINT or SIGHUP, not from a window.
     void Quit(ui::App& app, bool onSignal);
@@ -160,6 +163,7 @@ struct SdlSession::Impl {
     InputReader input{controllers};
     WindowManager windows;
     SdlDialogs dialogs;
+    ui::Driver* driver = nullptr;  // during Run, when one drives the app
     // The place the left mouse button went down: a click needs both ends on one target.
     struct Press {
         Uint32 window = 0;
@@ -301,9 +305,31 @@ void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
     for (const GameInput& in : input.Read(e)) HandleInput(app, in);
 }
 
+bool SdlSession::Impl::TakeOver(ui::App& app, const GameInput& in) {
+    using Kind = GameInput::Kind;
+    if (!driver || !driver->Driving()) return false;
+    switch (in.kind) {
+        case Kind::KeyDown:
+        case Kind::Command:
+        case Kind::MouseDown:
+            driver->PlayerTakesOver(app);
+            return true;
+        case Kind::KeyUp:
+        case Kind::MouseUp:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
     using Kind = GameInput::Kind;
-    if (windows.TakeWindowInput(in)) return;
+    if (windows.TakeWindowInput(in)) {
+        // Full screen is the windows' own; the app only hears of it (a recording keeps it).
+        if (in.kind == GameInput::Kind::FullScreen) app.FullScreenChanged(windows.FullScreen());
+        return;
+    }
+    if (TakeOver(app, in)) return;
     switch (in.kind) {
         case Kind::KeyDown:
             Key(app, in.window, in.vk, in.repeat);
@@ -348,6 +374,8 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
 }
 
 void SdlSession::Impl::Quit(ui::App& app, bool onSignal) {
+    // A quit during a drive is the player's: the drive ends, then the game closes as ever.
+    if (driver && driver->Driving()) driver->PlayerTakesOver(app);
     // Ended by a signal (a logout, a kill), nobody may be there to answer a box on the way
     // out (e.g. that the last save failed): each is answered at once, said on stderr only.
     if (onSignal) dialogs.EndingOnSignal();
@@ -361,8 +389,10 @@ bool SdlSession::QuitRequested() {
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
-int SdlSession::Run(ui::App& app) {
+int SdlSession::Run(ui::App& app, ui::Driver* driver) {
     Impl& m = *impl_;
+    m.driver = driver;
+    auto driving = [&] { return driver && driver->Driving(); };
     bool firstFrame = false;
     m.windows.OnFirstPresent([&] { firstFrame = true; });
     // A box at start (e.g. the question about the save) has shown the main window already.
@@ -374,6 +404,7 @@ int SdlSession::Run(ui::App& app) {
     };
     auto settle = [&] {
         app.Collect();
+        if (driver) m.windows.SetBanner(driver->Banner());
         m.windows.Sync(app);
         m.windows.Redraw(app);
         if (firstFrame) {
@@ -434,7 +465,8 @@ int SdlSession::Run(ui::App& app) {
     if (app.Running()) settle();
     while (app.Running()) {
         // Sleep until an event comes or the next timer is due: no polling, no frame rate.
-        std::optional<int64_t> due = app.MsUntilNextTimer();
+        // While a driver drives, its steps are the app's timers.
+        std::optional<int64_t> due = driving() ? driver->MsUntilStep() : app.MsUntilNextTimer();
         if (const std::optional<int64_t> repeat = m.controllers.MsUntilRepeat(); repeat && (!due || *repeat < *due))
             due = repeat;
         if (const std::optional<int64_t> check = m.windows.MsUntilPlaceCheck(); check && (!due || *check < *due))
@@ -468,11 +500,16 @@ int SdlSession::Run(ui::App& app) {
         m.windows.CheckPlace();
         app.Collect();
         if (!app.Running()) break;
-        app.RunDueTimers();
+        if (driving()) {
+            if (const std::optional<int64_t> step = driver->MsUntilStep(); step && *step <= 0) driver->Step(app);
+        } else {
+            app.RunDueTimers();
+        }
         answerQuitRequests();
         settle();
     }
     OnSessionEnd(nullptr);
+    m.driver = nullptr;
     SDL_DelEventWatch(watcher, &watch);
     m.windows.OnFirstPresent(nullptr);
     return 0;

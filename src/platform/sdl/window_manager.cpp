@@ -528,6 +528,22 @@ std::vector<WindowManager::Window*> WindowManager::All() const {
     return all;
 }
 
+namespace {
+
+// A band as high as a menu bar along the foot of the drawing: white text on the caption's
+// blue, so it reads over any screen.
+void DrawBanner(ScreenRenderer& painter, const std::string& text) {
+    const SDL_Rect bounds = painter.Bounds();
+    const int height = kMenuBarPixels * painter.Scale();
+    const SDL_Rect band{0, bounds.h - height, bounds.w, height};
+    painter.Fill(band, chrome::kCaption);
+    const int pad = 2 * painter.Scale();
+    painter.DrawText(text, chrome::kMenuFont, ui::colours::kWhite, SDL_Rect{band.x + pad, band.y + pad, band.w - 2 * pad, band.h - pad},
+                     ui::Align::Centre);
+}
+
+}  // namespace
+
 void WindowManager::Paint(Window& w, ui::App& app) {
     ui::Screen* s = ScreenOf(w, app);
     Frame(w, s);
@@ -540,6 +556,7 @@ void WindowManager::Paint(Window& w, ui::App& app) {
         SDL_SetRenderDrawColor(w.renderer, chrome::kFace.r, chrome::kFace.g, chrome::kFace.b, 255);
         SDL_RenderClear(w.renderer);
     }
+    if (!w.banner.empty() && s) DrawBanner(*w.painter, w.banner);
     if (w.overlay) w.overlay(*w.painter);
     SDL_RenderPresent(w.renderer);
     w.painter->EndFrame();
@@ -547,6 +564,12 @@ void WindowManager::Paint(Window& w, ui::App& app) {
     const bool first = !w.presented;
     w.presented = true;
     if (first && w.isMain && firstPresent_) firstPresent_();
+}
+
+void WindowManager::SetBanner(const std::string& text) {
+    if (!main_ || main_->banner == text) return;
+    main_->banner = text;
+    main_->dirty = true;
 }
 
 void WindowManager::Redraw(ui::App& app, bool force) {

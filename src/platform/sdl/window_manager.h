@@ -124,6 +124,8 @@ public:
         bool presented = false;
         // Drawn over the screen (a message box).
         std::function<void(ScreenRenderer&)> overlay;
+        // A line along the foot of the drawing, over the screen (a replay says so there).
+        std::string banner;
     };
 
     WindowManager(FontLibrary& fonts, DisplayGeometry geometry);
@@ -142,6 +144,8 @@ public:
     void FontsChanged();
 
     Window* Main() const { return main_.get(); }
+    // The main window's banner line (none: empty); drawn again when it changes.
+    void SetBanner(const std::string& text);
     Window* ById(Uint32 id) const;
     Window* Of(const ui::Screen* screen) const;
     // The screen a window shows now, or null (checked against the open screens).
