@@ -20,12 +20,16 @@ void WindowReplay::Attach(Game& game, ui::Dialogs& player, Log& log) {
     game_ = &game;
     player_ = &player;
     log_ = &log;
-    banner_ = game.Tr("リプレイ中 — キーを押すと止まります");
     // The recorded run's full-screen toggles show in the window as they did then.
     replayer_.onFullScreen = [&game](bool on) {
         std::string ignored;
         if (ui::Presentation* p = game.Presentation()) p->SetFullScreen(on, ignored);
     };
+}
+
+std::string WindowReplay::Banner() const {
+    if (!driving_ || !game_) return {};
+    return game_->Tr("リプレイ中 — キーを押すと止まります");
 }
 
 int64_t WindowReplay::RealTimeOf(int64_t t) const {

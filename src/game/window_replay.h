@@ -53,7 +53,8 @@ public:
     std::optional<int64_t> MsUntilStep() const override;
     void Step(ui::App& app) override;
     void PlayerTakesOver(ui::App& app) override;
-    std::string Banner() const override { return driving_ ? banner_ : std::string(); }
+    // In the game's language of the moment: a replay may change it on the way.
+    std::string Banner() const override;
 
     size_t Replayed() const { return replayer_.Replayed(); }
 
@@ -70,7 +71,6 @@ private:
     Game* game_ = nullptr;
     ui::Dialogs* player_ = nullptr;
     Log* log_ = nullptr;
-    std::string banner_;
     bool driving_ = true;
     // The pace: the real time and the game's clock time when the drive started.
     mutable std::optional<int64_t> realStart_;
