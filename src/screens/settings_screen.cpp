@@ -111,7 +111,8 @@ std::string SettingsScreen::InputsText(const KeyBindings& keys, GameAction actio
     std::string text;
     for (const std::string& input : inputs) {
         if (!text.empty()) text += ", ";
-        text += input;
+        // Alt pressed and let go alone is what a player calls Alt.
+        text += input == "LoneAlt" ? "Alt" : input;
     }
     return text;
 }

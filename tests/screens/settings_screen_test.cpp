@@ -301,6 +301,7 @@ TEST_F(SettingsWindow, RestoreDefaultsBringsEveryKeyBack) {
     EXPECT_EQ(Kept().keys, KeyBindings::Defaults());
     EXPECT_EQ(w()->lblMessage.Text(), "キーを初期設定に戻しました。");
     EXPECT_EQ(w()->cmdKeys[kKeyCancel - kKeyUp]->Caption(), "Escape, V, Pad:B");
+    EXPECT_EQ(w()->cmdKeys[kKeyMenuBar - kKeyUp]->Caption(), "F10, Alt") << "Alt alone, as players call it";
 }
 
 // "V", Esc (bound to it) and the close button close the window; a key being chosen is
