@@ -1,9 +1,10 @@
 #!/bin/sh
 # The settings window end to end under Xvfb and openbox, with folders of the test's own: it
 # opens with F3 and from the menu bar (F10, then S), takes the keyboard while it is open,
-# lowers the volume and gives the status screen a new key (F5), closes with Esc, and a new
-# start of the game finds both remembered: the settings file holds them and F5 opens the
-# status screen. Skipped (exit 77) where Xvfb, openbox or xdotool are missing.
+# lowers the volume and gives the status screen a new key (F5), closes with Esc; from the
+# menu bar it switches the language to English, and every window follows at once. A new
+# start of the game finds all three remembered: the settings file holds them, the game is
+# in English and F5 opens the status screen. Skipped (exit 77) where Xvfb, openbox or xdotool are missing.
 #
 # Usage: settings_window_test.sh <veldane executable> <folder for logs and screenshots>
 
@@ -54,29 +55,33 @@ focused "$main" || fail "the main window did not get the keyboard back"
 press F10 s
 window=$(window_named "設定") || fail "no settings window from the menu bar"
 focused "$window" || fail "the settings window from the menu bar did not take the keyboard"
+# The language, the first row: Space switches it, and the window's own title follows.
+press space
+remembers '"language":"en"' || fail "English was not remembered: $(kept)"
+window_named "Settings" >/dev/null || fail "the settings window's title did not change to English"
 press v
-window_gone "設定" || fail "V did not close the settings window"
+window_gone "Settings" || fail "V did not close the settings window"
 focused "$main" || fail "the main window did not get the keyboard back after V"
 press F5
-window_named "ステータス" >/dev/null || fail "F5 did not open the status screen"
+window_named "Status" >/dev/null || fail "F5 did not open the status screen, in English"
 press v
 window_named "Role Playing Game" >/dev/null || fail "the field did not come back"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 press alt+F4
 game_ends "its main window was closed"
 
-# The next start: the same keys and volume. A new game, so that no question about the
+# The next start: the same keys, volume and language. A new game, so that no question about the
 # save holds it up.
 start --new-game
 kept | grep -q '"volume":90' || fail "the volume was not kept for the next start: $(kept)"
 press F5
-window_named "ステータス" >/dev/null || fail "F5 did not open the status screen after the restart"
+window_named "Status" >/dev/null || fail "F5 did not open the status screen, in English, after the restart"
 press v
 window_named "Role Playing Game" >/dev/null || fail "the field did not come back after the restart"
 press F3
-window_named "設定" >/dev/null || fail "no settings window after the restart"
+window_named "Settings" >/dev/null || fail "no settings window, in English, after the restart"
 press Escape
-window_gone "設定" || fail "Esc did not close the settings window after the restart"
+window_gone "Settings" || fail "Esc did not close the settings window after the restart"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 press alt+F4
 game_ends "its main window was closed after the restart"
