@@ -13,14 +13,6 @@ namespace veldane {
 
 namespace {
 
-std::string ClockText(int64_t ms) {
-    const int64_t s = ms / 1000;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", static_cast<long long>(s / 3600),
-                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
-    return buf;
-}
-
 // The screens as "name" for the main screen shown, "name (hidden)" and so on, in the
 // app's order.
 std::string ScreensText(Game& game) {
@@ -76,6 +68,14 @@ uint64_t StateHash(Game& game) {
 std::string HashText(uint64_t hash) {
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(hash));
+    return buf;
+}
+
+std::string ClockText(int64_t ms) {
+    const int64_t s = ms / 1000;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
     return buf;
 }
 

@@ -19,6 +19,9 @@ std::string StateSummary(Game& game);
 // the open screens, which of them are shown and which takes the keys.
 uint64_t StateHash(Game& game);
 
+// The game clock's milliseconds as hours, minutes and seconds: "1:02:03".
+std::string ClockText(int64_t ms);
+
 // The hash as the replay prints it: 16 hexadecimal digits.
 std::string HashText(uint64_t hash);
 

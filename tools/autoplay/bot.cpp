@@ -11,6 +11,7 @@
 #include "core/map.h"
 #include "core/rules.h"
 #include "field/field_screen.h"
+#include "game/state_summary.h"
 #include "screens/ending_screen.h"
 #include "screens/warp_door_screen.h"
 #include "shop/shop_screen.h"
@@ -66,14 +67,6 @@ bool IsFixedBattleMonster(const GameState& s, const std::string& name) {
 int KeyTo(const ui::Menu& menu, int row) {
     const int key = menu.KeyToward(row);
     return key != 0 ? key : kSpace;
-}
-
-std::string Clock(int64_t ms) {
-    const int64_t s = ms / 1000;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", static_cast<long long>(s / 3600),
-                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
-    return buf;
 }
 
 std::string ActionText(const Action& a, const GameState& s) {
@@ -1121,7 +1114,7 @@ std::string Bot::Where() const {
 
 void Bot::Trace(const std::string& line) const {
     if (!config_.trace) return;
-    std::printf("[%7ld %s] %s\n", stats_.keys, Clock(h_.NowMs()).c_str(), line.c_str());
+    std::printf("[%7ld %s] %s\n", stats_.keys, ClockText(h_.NowMs()).c_str(), line.c_str());
 }
 
 bool Bot::Stuck(const std::string& reason) {

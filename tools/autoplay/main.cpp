@@ -21,6 +21,7 @@
 #include "core/recording_format.h"
 #include "core/rules.h"
 #include "game/recorder.h"
+#include "game/state_summary.h"
 #include "harness.h"
 #include "platform/gettext_translator.h"
 
@@ -54,14 +55,6 @@ public:
 private:
     std::ofstream out_;
 };
-
-std::string Clock(int64_t ms) {
-    const int64_t s = ms / 1000;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", static_cast<long long>(s / 3600),
-                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
-    return buf;
-}
 
 }  // namespace
 
@@ -175,7 +168,7 @@ int main(int argc, char** argv) {
     std::printf("  level %d, exp %d, gil %d, weapon %s, armour %s\n", s.Level, s.Exp, s.Gil,
                 harness.game().Tr(veldane::WeaponName(s.WeaponPower).value_or("?")).c_str(),
                 harness.game().Tr(veldane::ArmorName(s.ArmorPower).value_or("?")).c_str());
-    std::printf("  game time %s, wall time %.2f s\n", Clock(harness.NowMs()).c_str(), wall);
+    std::printf("  game time %s, wall time %.2f s\n", veldane::ClockText(harness.NowMs()).c_str(), wall);
     if (saveRestore > 0) std::printf("  saved, closed and continued %d times\n", harness.Restarts());
     for (const std::string& a : bot.Anomalies()) std::printf("  anomaly: %s\n", a.c_str());
     if (bot.Untranslated() > 0) std::printf("  texts shown untranslated: %ld\n", bot.Untranslated());

@@ -12,27 +12,13 @@
 #include <ctime>
 
 #include "core/utf8_path.h"
+#include "platform/os/windows/windows_error.h"
 
 namespace veldane::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The system's own wording of an error, in UTF-8.
-std::string ErrorText(DWORD err) {
-    wchar_t* buffer = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, err, MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT),
-                                   reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text = n && buffer ? std::wstring(buffer, n) : L"error " + std::to_wstring(err);
-    if (buffer) LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) text.pop_back();
-    return PathText(fs::path(text));
-}
-
-std::string Why(const fs::path& p, DWORD err) { return PathText(p) + ": " + ErrorText(err); }
 
 std::string TimeStamp() {
     const std::time_t now = std::time(nullptr);

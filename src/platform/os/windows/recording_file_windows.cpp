@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/utf8_path.h"
+#include "platform/os/windows/windows_error.h"
 #include "platform/os/recording_files.h"
 
 namespace veldane::platform {
@@ -14,24 +15,6 @@ namespace fs = std::filesystem;
 struct RecordingFile::Handle {
     HANDLE h = INVALID_HANDLE_VALUE;
 };
-
-namespace {
-
-std::string ErrorText(DWORD err) {
-    wchar_t* buffer = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, err, MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT),
-                                   reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text = n && buffer ? std::wstring(buffer, n) : L"error " + std::to_wstring(err);
-    if (buffer) LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) text.pop_back();
-    return PathText(fs::path(text));
-}
-
-std::string Why(const fs::path& p, DWORD err) { return PathText(p) + ": " + ErrorText(err); }
-
-}  // namespace
 
 std::unique_ptr<RecordingFile> RecordingFile::Open(const fs::path& path, Mode mode, std::string& error) {
     // FILE_FLAG_OPEN_REPARSE_POINT: a link planted at the path is opened itself, and then
