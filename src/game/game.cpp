@@ -75,7 +75,13 @@ void Game::FixedBattleAhead(Cell from) {
 
 void Game::Start() {
     ShowField();
+    // The notices tell of this machine's files (settings it could not read, a missing
+    // folder), not of the game: a recording of the run leaves their boxes out, so that it
+    // replays on a machine that has no such notice to give.
+    ui::InputLog* log = app_.GetInputLog();
+    app_.SetInputLog(nullptr);
     for (const auto& [title, text] : startNotices_) app_.MsgBox(text, title, ui::BoxButtons::OkOnly);
+    app_.SetInputLog(log);
     startNotices_.clear();
     if (saves_) saves_->Begin();
 }

@@ -150,6 +150,42 @@ TEST(WindowReplay, AKeyHandsTheGameOverAndTheClockRunsOnInRealTime) {
     EXPECT_EQ(w.log.lines.back().rfind("the replay was stopped by the player", 0), 0u) << w.log.lines.back();
 }
 
+// A notice at the start tells of the recording machine's own files (settings it could not
+// read, say), not of the game: the recording leaves its box out, and the replay, which
+// shows no such notice, plays the same game.
+TEST(WindowReplay, ANoticeAtTheStartIsNoPartOfTheRecording) {
+    ui::ManualClock clock;
+    AllOk boxes;
+    testing::CapturingLog log;
+    ui::RecordingSound sound;
+    ui::Pictures pictures = ui::Pictures::Plain();
+    SystemInfo system{std::make_unique<registry::MemoryRegistry>(), std::make_unique<NoPrograms>()};
+    ui::App app(clock, boxes);
+    app.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
+    StringSink sink;
+    Recorder recorder(sink, {"1.01", "ja", 7, false});
+    recorder.Record(app);
+    Game game(GameServices{app, sound, pictures, system, log, ui::JapaneseTexts()}, testing::ShippedData(), 7);
+    game.TellAtStart("設定", "設定ファイルを読み込めませんでした。");
+    game.Start();
+    app.Collect();
+    for (int vk : {int{ui::keys::kLeft}, int{ui::keys::kLeft}, int{ui::keys::kDown}}) {
+        clock.Advance(app, 500);
+        app.KeyDown(vk);
+        app.Collect();
+    }
+    recorder.End();
+    ASSERT_EQ(boxes.asked.size(), 1u) << "the notice was shown";
+    EXPECT_EQ(sink.text.find(" box "), std::string::npos) << sink.text;
+
+    WindowGame w(Read(sink.text), 1);
+    w.RunUntil(clock.NowMs());
+    EXPECT_TRUE(w.player.asked.empty()) << "the replay stopped: " << w.player.asked.front().text;
+    ASSERT_FALSE(w.log.lines.empty());
+    EXPECT_EQ(w.log.lines.back().rfind("the replay reached the recording's end", 0), 0u) << w.log.lines.back();
+    EXPECT_EQ(StateHash(*w.game), StateHash(game));
+}
+
 TEST(WindowReplay, AReplayThatDivergesStopsThereAndSaysTheLineInABox) {
     const Played played = PlayAndRecord();
     // A click on the shop's menu where the field is shown, after the first step.
