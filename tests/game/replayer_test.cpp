@@ -48,7 +48,9 @@ TEST(Replayer, StepsSetTheClockToEachLineAndTellTheNextTime) {
         EXPECT_EQ(step.kind, i + 1 < expectedNext.size() ? Replayer::Kind::Continue : Replayer::Kind::Done)
             << step.message;
         times.push_back(r.game.NowMs());
-        if (i == 2) EXPECT_NE(r.game.Open<HowToScreen>(), nullptr);
+        if (i == 2) {
+            EXPECT_NE(r.game.Open<HowToScreen>(), nullptr);
+        }
     }
     EXPECT_EQ(times, expectedNext);
     EXPECT_EQ(r.replay.NextTime(), std::nullopt);
