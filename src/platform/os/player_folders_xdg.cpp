@@ -25,7 +25,7 @@ SystemFolders::SystemFolders(Environment environment)
 
 namespace {
 
-// The one lookup of the base directory specification: $variable/veldane when it names an
+// The one lookup of the XDG base folders: $variable/veldane when it names an
 // absolute path, else $HOME/underHome/veldane.
 std::optional<fs::path> XdgFolder(const SystemFolders::Environment& environment, std::string_view variable,
                                   const fs::path& underHome) {
