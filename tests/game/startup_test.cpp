@@ -466,8 +466,10 @@ const std::vector<StartCase> kCases = {
      {},
      [](Launch& r) { r.recordingFails = true; },
      [](Launch& r) {
-         EXPECT_EQ(r.log.lines, std::vector<std::string>{"this run cannot be recorded: "
-                                                         "/home/p/.local/state/veldane/recordings: Permission denied"});
+         // The folder as the system writes paths (a backslash before "recordings" on Windows).
+         const std::string folder = PathText(std::filesystem::path("/home/p/.local/state/veldane") / "recordings");
+         EXPECT_EQ(r.log.lines,
+                   std::vector<std::string>{"this run cannot be recorded: " + folder + ": Permission denied"});
          EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
          EXPECT_EQ(r.savesOpened.size(), 1u) << "the game saves as ever";
      }},
