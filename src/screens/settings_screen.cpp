@@ -169,14 +169,7 @@ bool SettingsScreen::PreviewKey(int vk, bool /*repeat*/) {
     return true;
 }
 
-void SettingsScreen::Remember(const Settings& changed, std::optional<int> SettingsOverrides::*chosenNumber,
-                              std::optional<bool> SettingsOverrides::*chosenSwitch) {
-    // A value chosen here is the player's from now on, also where the command line gave
-    // this run another one.
-    SettingsOverrides overrides = game_.Overrides();
-    if (chosenNumber) (overrides.*chosenNumber).reset();
-    if (chosenSwitch) (overrides.*chosenSwitch).reset();
-    game_.SetOverrides(overrides);
+void SettingsScreen::Remember(const Settings& changed) {
     std::string error;
     if (!game_.RememberSettings(changed, error)) unsaved_ = game_.Tr("設定を記録できませんでした。\n{0}", error);
 }
@@ -198,6 +191,23 @@ void SettingsScreen::SwitchLanguage() {
     ShowValues();
 }
 
+template <class T>
+void SettingsScreen::Keep(bool applied, const std::string& failure, T Settings::*member, T value,
+                          std::optional<T> SettingsOverrides::*chosen) {
+    if (applied) {
+        // A value chosen here is the player's from now on, also where the command line gave
+        // this run another one.
+        SettingsOverrides overrides = game_.Overrides();
+        (overrides.*chosen).reset();
+        game_.SetOverrides(overrides);
+        Settings s = game_.RememberedSettings();
+        s.*member = value;
+        Remember(s);
+    }
+    Say(applied ? std::string() : failure);
+    ShowValues();
+}
+
 void SettingsScreen::StepVolume(int steps) {
     StopWaiting();
     ui::Presentation* p = game_.Presentation();
@@ -205,15 +215,8 @@ void SettingsScreen::StepVolume(int steps) {
     const int volume = std::clamp((p->Volume() / kVolumeStep + steps) * kVolumeStep, 0, kMaxVolume);
     if (volume == p->Volume()) return;
     std::string error;
-    if (!p->SetVolume(volume, error)) {
-        Say(game_.Tr("音を変えられませんでした。\n{0}", error));
-    } else {
-        Settings s = game_.RememberedSettings();
-        s.volume = volume;
-        Remember(s, &SettingsOverrides::volume);
-        Say("");
-    }
-    ShowValues();
+    const bool applied = p->SetVolume(volume, error);
+    Keep(applied, game_.Tr("音を変えられませんでした。\n{0}", error), &Settings::volume, volume, &SettingsOverrides::volume);
 }
 
 void SettingsScreen::ToggleSound() {
@@ -222,15 +225,8 @@ void SettingsScreen::ToggleSound() {
     if (!p) return;
     const bool mute = !p->Muted();
     std::string error;
-    if (!p->SetMute(mute, error)) {
-        Say(game_.Tr("音を変えられませんでした。\n{0}", error));
-    } else {
-        Settings s = game_.RememberedSettings();
-        s.mute = mute;
-        Remember(s, nullptr, &SettingsOverrides::mute);
-        Say("");
-    }
-    ShowValues();
+    const bool applied = p->SetMute(mute, error);
+    Keep(applied, game_.Tr("音を変えられませんでした。\n{0}", error), &Settings::mute, mute, &SettingsOverrides::mute);
 }
 
 void SettingsScreen::StepScale(int steps, bool wrap) {
@@ -249,15 +245,8 @@ void SettingsScreen::StepScale(int steps, bool wrap) {
     const int scale = scales[static_cast<size_t>(next)];
     if (scale == p->Scale()) return;
     std::string error;
-    if (!game_.ChangeScale(scale, error)) {
-        Say(game_.Tr("この大きさは画面に入りません。"));
-    } else {
-        Settings s = game_.RememberedSettings();
-        s.scale = scale;
-        Remember(s, &SettingsOverrides::scale);
-        Say("");
-    }
-    ShowValues();
+    const bool applied = game_.ChangeScale(scale, error);
+    Keep(applied, game_.Tr("この大きさは画面に入りません。"), &Settings::scale, scale, &SettingsOverrides::scale);
 }
 
 void SettingsScreen::ToggleFullScreen() {
@@ -266,15 +255,9 @@ void SettingsScreen::ToggleFullScreen() {
     if (!p) return;
     const bool on = !p->FullScreen();
     std::string error;
-    if (!p->SetFullScreen(on, error)) {
-        Say(game_.Tr("全画面を切り替えられませんでした。\n{0}", error));
-    } else {
-        Settings s = game_.RememberedSettings();
-        s.fullScreen = on;
-        Remember(s, nullptr, &SettingsOverrides::fullScreen);
-        Say("");
-    }
-    ShowValues();
+    const bool applied = p->SetFullScreen(on, error);
+    Keep(applied, game_.Tr("全画面を切り替えられませんでした。\n{0}", error), &Settings::fullScreen, on,
+         &SettingsOverrides::fullScreen);
 }
 
 void SettingsScreen::AskKeyFor(GameAction action) {

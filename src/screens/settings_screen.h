@@ -89,10 +89,14 @@ private:
     // Every value and text from what holds now.
     void ShowValues();
     void Say(const std::string& message);
-    // Remembers settings changed in this window (a failure is said); the value chosen (a
-    // member of the overrides) no longer takes the command line's value for this run.
-    void Remember(const Settings& changed, std::optional<int> SettingsOverrides::*chosenNumber = nullptr,
-                  std::optional<bool> SettingsOverrides::*chosenSwitch = nullptr);
+    // Remembers settings changed in this window; a failure is said.
+    void Remember(const Settings& changed);
+    // The end of a change of one value: applied, it is the player's choice from now on
+    // (remembered, the command line's value for this run dropped); else failure is said.
+    // The window shows what holds either way.
+    template <class T>
+    void Keep(bool applied, const std::string& failure, T Settings::*member, T value,
+              std::optional<T> SettingsOverrides::*chosen);
     // Applies new key bindings to the game and the platform and remembers them.
     void UseKeys(const KeyBindings& keys);
     void StopWaiting();

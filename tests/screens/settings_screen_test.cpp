@@ -164,6 +164,21 @@ TEST_F(SettingsWindow, EveryChoiceAppliesAtOnceAndIsRemembered) {
     }
 }
 
+// The command line's values hold for their run; one the player then chooses in the window is
+// theirs from then on: remembered, and no longer overruled for the rest of the run.
+TEST_F(SettingsWindow, AValueChosenHereTakesOverFromTheCommandLines) {
+    SettingsOverrides given;
+    given.volume = 50;
+    given.mute = true;
+    t.game().SetOverrides(given);
+    Press({keys::kDown, keys::kLeft});  // the volume, one step down
+    EXPECT_EQ(t.game().Overrides().volume, std::nullopt);
+    EXPECT_EQ(t.game().Overrides().mute, std::optional<bool>(true)) << "a value not chosen keeps the command line's";
+    EXPECT_EQ(t.game().RunSettings().volume, Kept().volume);
+    EXPECT_TRUE(t.game().RunSettings().mute);
+    EXPECT_FALSE(Kept().mute) << "the command line's value is never remembered";
+}
+
 TEST_F(SettingsWindow, AScaleChangeCentresTheFullScreensAtTheNewScale) {
     To(kScale);
     Press({keys::kRight});
