@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "platform/os/settings_file.h"
 #include "platform/os/stderr_log.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/trace.h"
 
 #ifndef VELDANE_VERSION
 #define VELDANE_VERSION "1.01"
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
         session.volume = run.settings.volume;
         session.quitAfterFirstFrame = opt.quitAfterFirstFrame;
         session.language = run.language;
+        session.debugLog = platform::Trace::Wanted(std::getenv("VELDANE_LOG"));
         platform::SdlSession sdl(session);
         // A quit request (SIGTERM, SIGINT, SIGHUP) during the start-up ends the program at
         // once: each step below is short, and the request is looked at between them.

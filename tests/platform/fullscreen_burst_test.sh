@@ -20,14 +20,14 @@ geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
                              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
-# Waits until window $1's geometry is "$2" and stays so for half a second (up to ten
-# seconds), so a window still on its way between the two modes is not taken for settled.
+# Waits until window $1's geometry is "$2" and stays so for half a second, so a window
+# still on its way between the two modes is not taken for settled.
 settles_at() {
     i=0 same=0
     while [ $same -lt 5 ]; do
         if [ "$(geometry "$1")" = "$2" ]; then same=$((same + 1)); else same=0; fi
         i=$((i + 1))
-        [ $i -lt 100 ] || return 1
+        [ $i -lt "$x_wait" ] || return 1
         sleep 0.1
     done
 }
@@ -39,8 +39,11 @@ burst() {
         keys="$keys alt+Return"
         n=$((n + 1))
     done
+    before=$(signs "full screen ")
     # shellcheck disable=SC2086
     xdotool key --delay 15 $keys
+    # Every press reaches the game, however busy the machine.
+    wait_sign "full screen " $((before + $1 - 1)) "that it took all $1 presses of Alt+Enter"
 }
 
 log="$out/fullscreen_burst_$wm.game.log"
@@ -48,7 +51,7 @@ log="$out/fullscreen_burst_$wm.game.log"
 game_pid=$!
 main=$(window_named "Role Playing Game") || fail "no main window"
 focused "$main" || fail "the main window did not get the keyboard at the start"
-sleep 0.5
+first_frame
 windowed=$(geometry "$main")
 full="0 0 $(xdotool getdisplaygeometry | tr ' ' ' ')"
 

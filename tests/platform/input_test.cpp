@@ -465,5 +465,28 @@ TEST(InputReader, ACaptureHandsOverTheNextKeyOrButtonByItsName) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+TEST(InputReader, AKeyWhosePressStillWaitsInTheQueueIsNotHeldFromBefore) {
+    // Return went down before a box came up (its press read by the field); Down's press and
+    // Space's press are still queued (the player pressed them as the box came up), Space's
+    // as a held key's repeat; Escape was pressed and its release is queued.
+    std::vector<Uint8> state(SDL_NUM_SCANCODES, 0);
+    for (SDL_Scancode sc : {SDL_SCANCODE_RETURN, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE}) state[sc] = 1;
+    auto press = [](SDL_Scancode sc, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.keysym.scancode = sc;
+        return e;
+    };
+    SDL_Event release{};
+    release.type = SDL_KEYUP;
+    release.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    const std::vector<SDL_Event> queued{press(SDL_SCANCODE_DOWN, false), press(SDL_SCANCODE_SPACE, true), release};
+    EXPECT_EQ(HeldBeforeQueue(state.data(), static_cast<int>(state.size()), queued),
+              (std::vector<SDL_Scancode>{SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE}));
+    EXPECT_EQ(HeldBeforeQueue(state.data(), static_cast<int>(state.size()), {}),
+              (std::vector<SDL_Scancode>{SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE, SDL_SCANCODE_DOWN}));
+}
+
 }  // namespace
 }  // namespace veldane::platform

@@ -23,11 +23,13 @@ log=$out/recording_game.log
 : >"$log"
 
 start() {
+    started=$(signs "first frame")
     "$game" "$@" >>"$log" 2>&1 &
     game_pid=$!
 }
 field() {
     main=$(window_named "Role Playing Game") || fail "no main window ($1)"
+    first_frame "$started"
     focused "$main" || fail "the main window does not have the keys ($1)"
 }
 # The recording written last.
@@ -40,19 +42,15 @@ hero() { sed -n '/"hero"/,/}/p' "$save" | sed -n "s/.*\"$1\": *\\([0-9]*\\).*/\\
 # item shop, two potions bought there (Space, then Enter), and a close from the window frame.
 start
 field "the first game"
-press b
-sleep 0.5
-press v Down Down Down Left Left Left Down Down Down Down Down Down Down Down Down Right Right
-press Down Down Down Down Down Down Down Left Left Left Left Left Up Up
-sleep 1
+press_taken b
+window_named "ステータス" >/dev/null || fail "B did not open the status screen"
+press_taken v Down Down Down Left Left Left Down Down Down Down Down Down Down Down Down Right Right
+press_taken Down Down Down Down Down Down Down Left Left Left Left Left Up Up
 import -window root "$out/recording_shop.png" 2>/dev/null || echo "note: no screenshot taken"
-press space
-sleep 0.5
-press Return
-sleep 0.5
+press_taken space Return
 import -window root "$out/recording_bought.png" 2>/dev/null || echo "note: no screenshot taken"
-press v
-sleep 1
+press_taken v
+window_named "Role Playing Game" >/dev/null || fail "V did not leave the shop"
 press alt+F4
 game_ends "closing the first game"
 [ "$(count)" = 1 ] || fail "the game left $(count) recordings, not 1"
@@ -83,27 +81,30 @@ ls -l --time-style=full-iso "$XDG_CONFIG_HOME" 2>&1 | cmp -s - "$work/config-bef
 # stays (the recorded close never comes) and plays on; its close writes no save either.
 start --replay "$first"
 field "the replay at its own pace"
-sleep 0.5
 import -window root "$out/recording_replay_band.png" 2>/dev/null || echo "note: no screenshot taken"
+took=$(signs "the player takes over")
 press space
+wait_sign "the player takes over" "$took" "that a key stopped the replay"
+grep -q "the replay was stopped by the player" "$log" || fail "the key did not stop the replay"
+# The recorded run took some seconds to its close: a replay going on would have closed the
+# game by now.
 sleep 6
 kill -0 "$game_pid" 2>/dev/null || fail "the replay went on after a key"
-grep -q "the replay was stopped by the player" "$log" || fail "the key did not stop the replay"
-press Down
-sleep 0.5
+press_taken Down
 import -window root "$out/recording_replay_taken_over.png" 2>/dev/null || echo "note: no screenshot taken"
 press alt+F4
 game_ends "closing the game taken over from a replay"
 cmp -s "$save" "$work/save-before" || fail "the game taken over from a replay wrote the save"
 
 # 5. A run killed with SIGKILL leaves a recording of everything up to its last seconds.
+boxes=$(signs "box shown")
 start
 answer=$(window_named "Role Playing Game") || fail "no main window (before the kill)"
-sleep 1
-press Return  # the question whether to continue the save
+wait_sign "box shown" "$boxes" "the question whether to continue the save"
+press_taken Return
 field "before the kill"
-press Down Up Down
-sleep 1.5
+# Each key is on the recording's file as the game takes it.
+press_taken Down Up Down
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=

@@ -22,7 +22,7 @@ size_of_run() {
     "$game" --mute "$@" >"$log" 2>&1 &
     game_pid=$!
     main=$(window_named "Role Playing Game") || fail "no main window with $*"
-    sleep 0.5
+    drawn
     size=$(xwininfo -id "$main" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
     kill -TERM "$game_pid"
     game_ends "SIGTERM with $*"
@@ -34,7 +34,8 @@ size_of_run() {
 echo '{"format": "veldane-settings", "version": 3, "scale": 1}' >"$settings"
 before=$(cat "$settings")
 [ "$(size_of_run)" = "440 280" ] || fail "the remembered scale 1 was not used"
-[ "$(size_of_run --scale 2)" = "880 560" ] || fail "--scale 2 did not hold for its run"
+s2=$(size_of_run --scale 2)
+[ "$s2" = "880 560" ] || fail "--scale 2 did not hold for its run: $s2"
 [ "$(cat "$settings")" = "$before" ] || fail "--scale changed the settings"
 [ "$(size_of_run)" = "440 280" ] || fail "the remembered scale did not come back after --scale"
 seeded=$(size_of_run --seed 1)

@@ -19,12 +19,12 @@ settings="$work/config/veldane/settings.json"
 
 # The settings file without spaces or line ends, for the checks below.
 kept() { tr -d ' \n' <"$settings" 2>/dev/null; }
-# Waits (up to five seconds) until the settings file holds $1.
+# Waits until the settings file holds $1.
 remembers() {
     i=0
     until kept | grep -q "$1"; do
         i=$((i + 1))
-        [ $i -lt 50 ] || return 1
+        [ $i -lt "$x_wait" ] || return 1
         sleep 0.1
     done
 }

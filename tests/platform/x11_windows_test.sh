@@ -63,12 +63,12 @@ well_placed() {
     fi
     return 0
 }
-# Waits until window $1's inside is "$2" (width and height) pixels, up to five seconds.
+# Waits until window $1's inside is "$2" (width and height) pixels.
 sized() {
     i=0
     while [ "$(xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')" != "$2" ]; do
         i=$((i + 1))
-        [ $i -lt 50 ] || return 1
+        [ $i -lt "$x_wait" ] || return 1
         sleep 0.1
     done
 }
@@ -96,7 +96,8 @@ end_game() {
         *) kill -"$1" "$game_pid" ;;
     esac
     game_ends "$1"
-    [ ! -s "$log" ] || fail "the game wrote to stderr (a player should see nothing here)"
+    # The debug lines the test asked for aside, nothing.
+    grep -v "^veldane: debug: " "$log" | grep -q . && fail "the game wrote to stderr (a player should see nothing here)"
 }
 
 start_game "$game" --seed 1

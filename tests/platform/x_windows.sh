@@ -1,6 +1,15 @@
 # What the end-to-end scripts under Xvfb share: their X desktop and its end, window
 # look-ups, the focus, key presses and the game's end; sourced, not run. The look-ups need
 # $game_pid, the game's process id.
+#
+# Every wait is for a sign of the game's (a window, the focus, a line of its debug log, a
+# file), never for time alone, with one generous limit: sixty seconds, enough for a
+# sanitizer build on a machine whose two cores are busy with other work
+# (scripts/stress-x-tests.sh runs them so). VELDANE_X_WAIT (tenths of a second) sets it.
+x_wait=${VELDANE_X_WAIT:-600}
+# The game writes a line for each key, command, box and its first frame on stderr
+# (VELDANE_LOG=debug): the scripts wait for those after pressing keys.
+export VELDANE_LOG=debug
 
 # The start of a test named $1 (its logs and screenshots are $out/$1_$wm.*) on an X desktop
 # of its own of 1600x1000 with window manager $wm: skipped (exit 77) unless Xvfb, xdotool,
@@ -41,12 +50,11 @@ find_window() {
     done
     return 1
 }
-# Waits until the game shows a window titled $1 (up to thirty seconds: a sanitizer build
-# on a loaded machine can take over ten to start); prints its id. Fails at once when the
+# Waits until the game shows a window titled $1; prints its id. Fails at once when the
 # game has ended.
 window_named() {
     i=0
-    while [ $i -lt 300 ]; do
+    while [ $i -lt "$x_wait" ]; do
         find_window "$1" && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         i=$((i + 1))
@@ -54,12 +62,12 @@ window_named() {
     done
     return 1
 }
-# Waits until no window is titled $1 (up to five seconds).
+# Waits until no window is titled $1.
 window_gone() {
     i=0
     while find_window "$1" >/dev/null; do
         i=$((i + 1))
-        [ $i -lt 50 ] || return 1
+        [ $i -lt "$x_wait" ] || return 1
         sleep 0.1
     done
 }
@@ -103,12 +111,12 @@ start_desktop() {
     done
 }
 # Waits until window $1 has the keyboard focus (the X input focus, with or without a
-# window manager; up to ten seconds).
+# window manager).
 focused() {
     i=0
     while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$1" ]; do
         i=$((i + 1))
-        [ $i -lt 100 ] || return 1
+        [ $i -lt "$x_wait" ] || return 1
         sleep 0.1
     done
 }
@@ -119,13 +127,13 @@ press() {
         sleep 0.1
     done
 }
-# Waits (up to fifteen seconds) until the game ($game_pid) has ended, and fails unless it
-# ended with status $2 (0 when not given); $1 says after what.
+# Waits until the game ($game_pid) has ended, and fails unless it ended with status $2 (0
+# when not given); $1 says after what.
 game_ends() {
     i=0
     while kill -0 "$game_pid" 2>/dev/null; do
         i=$((i + 1))
-        [ $i -lt 150 ] || fail "the game did not end after $1"
+        [ $i -lt "$x_wait" ] || fail "the game did not end after $1"
         sleep 0.1
     done
     wait "$game_pid"
@@ -133,6 +141,47 @@ game_ends() {
     game_pid=
     [ $code -eq "${2:-0}" ] || fail "the game ended with status $code, not ${2:-0}, after $1"
 }
+# How many of the game's debug lines in $log match $1 (a grep pattern after "debug: ").
+signs() {
+    n=$(grep -c "^veldane: debug: $1" "$log" 2>/dev/null) || true
+    echo "${n:-0}"
+}
+# Waits until $log holds more than $2 debug lines matching $1 (see signs); fails saying
+# that the game did not show $3 when the limit passes or the game has ended.
+wait_sign() {
+    i=0
+    until [ "$(signs "$1")" -gt "$2" ]; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before $3"
+        i=$((i + 1))
+        [ $i -lt "$x_wait" ] || fail "the game did not show $3 within $((x_wait / 10)) s (no \"$1\" in $log)"
+        sleep 0.1
+    done
+}
+# The debug lines of a key, a command or the full-screen key taken by the game: one for
+# each press of a key the game reads, on any screen, window or box.
+taken_pattern='\(key\|command\|full screen\|captured\) '
+# Presses each key in turn and waits until the game has taken every one (a key, a command
+# or the full-screen switch, on whatever screen or box is in front).
+press_taken() {
+    before=$(signs "$taken_pattern")
+    for key in "$@"; do
+        press "$key"
+        before=$((before + 1))
+        wait_sign "$taken_pattern" $((before - 1)) "that it took the key $key"
+    done
+}
+# Waits until the game's first frame is up (its sound and gamepads are opened after it,
+# which takes a while on a busy machine), once for each start counted in $log so far:
+# $1 is the number of starts already in the log before this one.
+first_frame() {
+    wait_sign "first frame" "${1:-0}" "its first frame"
+}
+# Waits until the game's main window is drawn: its first frame, or a box over it at the
+# start (the first frame follows the box's answer); $1 as for first_frame, counting both.
+drawn() {
+    wait_sign "\(first frame\|box shown\)" "${1:-0}" "its first frame or a box"
+}
+
 # Ends whatever the test started: the game, the window manager and the X server.
 stop_desktop() {
     for pid in $game_pid $wm_pid $xvfb_pid; do

@@ -177,5 +177,37 @@ TEST(SaveWriter, ASaveThatFailsAtTheCloseIsSaidAndEndsWithAStatus) {
     }
 }
 
+// The last save of play may still be on its way, held by a slow disk, when the window is
+// closed; whether it fails before the close looks at it, while the close waits for it, or
+// after, the close says the progress is lost and the program's status tells it.
+TEST(SaveWriter, ASaveOfPlayStillOnItsWayAtTheCloseThatFailsEndsWithAStatus) {
+    const std::string full = "/full/save.json: No space left on device";
+    for (const bool letGoBeforeClose : {true, false}) {
+        SCOPED_TRACE(letGoBeforeClose ? "it failed before the close" : "it fails while the close waits");
+        TempFolder tmp;
+        HeldDisk disk(full);
+        FileSaveStore store(tmp.Path(), disk.Writer());
+        SavingGame g(&store);
+        g.Start();
+        g.Press(keys::kDown);
+        g.Advance(SaveKeeper::kEveryMs);  // handed over with the step, then held
+        disk.WaitUntilWriting();
+        std::thread disk_thread;
+        if (letGoBeforeClose) {
+            disk.LetGo();
+            std::string error;
+            EXPECT_FALSE(store.WaitForWrites(error));
+        } else {
+            disk_thread = std::thread([&disk] { disk.LetGo(); });
+        }
+        g.boxes().Answer(ui::kOk, kLostAtClose + full);
+        g.Close();
+        if (disk_thread.joinable()) disk_thread.join();
+        EXPECT_TRUE(g.game().ProgressLost());
+        EXPECT_EQ(g.boxes().Asked().size(), 1u);
+        EXPECT_FALSE(fs::exists(store.SavePath()));
+    }
+}
+
 }  // namespace
 }  // namespace veldane

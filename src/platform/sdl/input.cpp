@@ -1,5 +1,7 @@
 #include "platform/sdl/input.h"
 
+#include <algorithm>
+
 #include "ui/keys.h"
 
 namespace veldane::platform {
@@ -348,13 +350,27 @@ std::vector<GameInput> InputReader::Read(const SDL_Event& e) {
     return in;
 }
 
+std::vector<SDL_Scancode> HeldBeforeQueue(const Uint8* state, int count, const std::vector<SDL_Event>& queued) {
+    std::vector<SDL_Scancode> held;
+    for (int sc = 0; sc < count; ++sc) {
+        if (!state[sc]) continue;
+        const bool pressQueued = std::any_of(queued.begin(), queued.end(), [sc](const SDL_Event& e) {
+            return e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.scancode == sc;
+        });
+        if (!pressQueued) held.push_back(static_cast<SDL_Scancode>(sc));
+    }
+    return held;
+}
+
 std::vector<int> InputReader::HeldKeys() const {
     std::vector<int> held;
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    for (int sc = 0; sc < count; ++sc) {
-        if (!state[sc]) continue;
-        const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc));
+    std::vector<SDL_Event> queued(256);
+    const int n = SDL_PeepEvents(queued.data(), static_cast<int>(queued.size()), SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+    queued.resize(static_cast<size_t>(std::max(n, 0)));
+    for (const SDL_Scancode sc : HeldBeforeQueue(state, count, queued)) {
+        const SDL_Keycode key = SDL_GetKeyFromScancode(sc);
         if (std::optional<GameInput> in = KeyInput(KeyInputNames(key, KMOD_NONE), key, 0, true, false);
             in && in->kind == GameInput::Kind::KeyDown)
             held.push_back(in->vk);

@@ -93,6 +93,12 @@ private:
     bool armed_ = false;  // an Alt is down and nothing else has happened since
 };
 
+// The keys down in a keyboard state (SDL_GetKeyboardState) that were pressed before the
+// events queued: SDL marks a key down as it queues its press, and a press still waiting in
+// the queue has been read by nobody, so it is a fresh press for whatever comes up now (a
+// box shown while the player was pressing its key), not a key held from before.
+std::vector<SDL_Scancode> HeldBeforeQueue(const Uint8* state, int count, const std::vector<SDL_Event>& queued);
+
 // The window with the keyboard (0: none), where gamepad presses go too.
 Uint32 KeyboardWindowId();
 
@@ -138,7 +144,8 @@ public:
     // The game's inputs of one event, in order; none for an event the game has no use
     // for. Gamepads plugged in or out are opened or closed.
     std::vector<GameInput> Read(const SDL_Event& e);
-    // The keys held down now on the keyboard and the gamepads, as their presses read.
+    // The keys held down now on the keyboard and the gamepads, as their presses read; a key
+    // whose press still waits in the queue is not held yet.
     std::vector<int> HeldKeys() const;
     // A held gamepad direction repeats no more until it is pushed afresh.
     void StopRepeat() { controllers_.StopRepeat(); }

@@ -141,6 +141,11 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         }
     };
     repaint(*target);
+    if (trace_.On()) {
+        std::string text = request.text;
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        trace_.Line("box shown: " + request.title + ": " + text);
+    }
     if (answerOnceShown_) {
         // Shown only for a moment: what it said also goes to stderr, one line a box, for
         // whoever started the run to read (the start-up tests check the boxes this way).
@@ -170,6 +175,7 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         switch (in.kind) {
             case Kind::KeyDown:
                 answer = keys.KeyDown(in.vk, in.repeat);
+                if (trace_.On()) trace_.Line("key " + std::to_string(in.vk) + (in.repeat ? " (held)" : "") + " in a box");
                 break;
             case Kind::KeyUp:
                 keys.KeyUp(in.vk);
@@ -224,6 +230,7 @@ int SdlDialogs::Ask(const ui::BoxRequest& request) {
         }
         if (answer == 0 && keys.Focused() != focusBefore) repaint(*target);
     }
+    trace_.Line("box answered: " + std::string(answer == ui::kOk ? "OK" : "Cancel"));
     target->overlay = nullptr;
     target->dirty = true;
     loose.reset();

@@ -10,6 +10,7 @@
 
 #include "core/texts.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/trace.h"
 #include "platform/sdl/window_manager.h"
 #include "ui/app.h"
 
@@ -40,7 +41,8 @@ public:
     // close request means in a box what it means anywhere (the confirm key presses the
     // focused button, the cancel key answers as the close button, the arrows and Tab move
     // the focus); commands wait for the box to go.
-    SdlDialogs(WindowManager& windows, InputReader& input) : windows_(windows), input_(input) {}
+    SdlDialogs(WindowManager& windows, InputReader& input, const Trace& trace = kNoTrace)
+        : windows_(windows), input_(input), trace_(trace) {}
     // Shows the box over its owner's window and waits for the answer. Only the box's own
     // window answers it: another window's close request waits until after the box; the main
     // window's close request (or a quit event) answers it as its close button would and goes
@@ -70,8 +72,10 @@ private:
     // Whether a quit request waits in the queue.
     bool QuitPending() const;
 
+    static inline const Trace kNoTrace{};
     WindowManager& windows_;
     InputReader& input_;
+    const Trace& trace_;
 };
 
 }  // namespace veldane::platform

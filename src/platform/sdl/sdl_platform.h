@@ -37,6 +37,7 @@ struct SessionOptions {
     bool allowHeadless = false;  // accept the dummy/offscreen video drivers (tests, benchmarks)
     bool quitAfterFirstFrame = false;  // end the run once the main window has been presented
     std::string language = "ja";       // the language of the texts: chooses the fonts and line breaking
+    bool debugLog = false;             // a line on stderr for each key, box and first frame (platform/sdl/trace.h)
 };
 
 // The session follows a change of language (ui::LanguageListener): the new language's

@@ -20,6 +20,7 @@
 #include "platform/sdl/picture_files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sound.h"
+#include "platform/sdl/trace.h"
 #include "platform/sdl/window_manager.h"
 #include "platform/sdl/x11_windows.h"
 #include "ui/clock.h"
@@ -114,8 +115,9 @@ struct SdlSession::Impl {
           geometry(MeasureDisplay(o.scale)),
           fonts(fontLookup.get()),
           controllers(clock),
+          trace(o.debugLog),
           windows(fonts, geometry),
-          dialogs(windows, input) {
+          dialogs(windows, input, trace) {
         windows.SetFullScreen(options.fullScreen);
         dialogs.AnswerOnceShown(options.quitAfterFirstFrame);
         silentVolume = options.volume;
@@ -160,6 +162,7 @@ struct SdlSession::Impl {
     std::function<void(const std::string&)> capture;
     ui::SteadyClock clock;
     Controllers controllers;
+    Trace trace;
     InputReader input{controllers};
     WindowManager windows;
     SdlDialogs dialogs;
@@ -274,10 +277,19 @@ void SdlSession::Impl::Key(ui::App& app, Uint32 windowId, int vk, bool repeat) {
     if (vk == 0) return;
     WindowManager::Window* w = windows.ById(windowId);
     if (w && !w->isMain) {
-        if (ui::Screen* s = windows.ScreenOf(*w, app)) app.KeyDownOn(*s, vk, repeat);
+        if (ui::Screen* s = windows.ScreenOf(*w, app)) {
+            app.KeyDownOn(*s, vk, repeat);
+            if (trace.On()) trace.Line("key " + std::to_string(vk) + (repeat ? " (held)" : "") + " to " + s->Caption());
+        }
         return;
     }
+    // A key of no window (SDL may hand one over before the window has the keyboard) is the
+    // screen's in front, as any key of the main window.
     app.KeyDown(vk, repeat);
+    if (trace.On()) {
+        const ui::Screen* main = app.MainScreen();
+        trace.Line("key " + std::to_string(vk) + (repeat ? " (held)" : "") + " to " + (main ? main->Caption() : "no screen"));
+    }
 }
 
 void SdlSession::Impl::Click(ui::App& app, const GameInput& in) {
@@ -313,6 +325,7 @@ bool SdlSession::Impl::TakeOver(ui::App& app, const GameInput& in) {
         case Kind::Command:
         case Kind::MouseDown:
             driver->PlayerTakesOver(app);
+            trace.Line("the player takes over from the replay");
             return true;
         case Kind::KeyUp:
         case Kind::MouseUp:
@@ -326,7 +339,10 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
     using Kind = GameInput::Kind;
     if (windows.TakeWindowInput(in)) {
         // Full screen is the windows' own; the app only hears of it (a recording keeps it).
-        if (in.kind == GameInput::Kind::FullScreen) app.FullScreenChanged(windows.FullScreen());
+        if (in.kind == GameInput::Kind::FullScreen) {
+            app.FullScreenChanged(windows.FullScreen());
+            trace.Line(windows.FullScreen() ? "full screen on" : "full screen off");
+        }
         return;
     }
     if (TakeOver(app, in)) return;
@@ -338,7 +354,10 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
             break;
         case Kind::Command:
             // Commands belong to the main window: a side window's own keys are its buttons'.
-            if (WindowManager::Window* w = windows.ById(in.window); !w || w->isMain) app.RunCommand(in.command, in.repeat);
+            if (WindowManager::Window* w = windows.ById(in.window); !w || w->isMain) {
+                app.RunCommand(in.command, in.repeat);
+                trace.Line("command " + std::to_string(static_cast<int>(in.command)) + (in.repeat ? " (held)" : ""));
+            }
             break;
         case Kind::MouseDown:
         case Kind::MouseUp:
@@ -365,6 +384,7 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
             if (auto taken = std::move(capture)) {
                 capture = nullptr;
                 taken(in.input);
+                trace.Line("captured " + in.input);
             }
             break;
         case Kind::Quit:
@@ -374,6 +394,7 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
 }
 
 void SdlSession::Impl::Quit(ui::App& app, bool onSignal) {
+    trace.Line(onSignal ? "quit request (a signal)" : "quit request (the main window)");
     // A quit during a drive is the player's: the drive ends, then the game closes as ever.
     if (driver && driver->Driving()) driver->PlayerTakesOver(app);
     // Ended by a signal (a logout, a kill), nobody may be there to answer a box on the way
@@ -414,6 +435,7 @@ int SdlSession::Run(ui::App& app, ui::Driver* driver) {
                 app.Collect();
             } else {
                 openSound();
+                m.trace.Line("first frame");
             }
         }
     };
