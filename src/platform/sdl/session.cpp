@@ -311,8 +311,10 @@ bool SdlSession::Impl::TakeOver(ui::App& app, const GameInput& in) {
     switch (in.kind) {
         case Kind::KeyDown:
         case Kind::Command:
+            driver->PlayerTakesOver(app, ui::Driver::Stop::Key);
+            return true;
         case Kind::MouseDown:
-            driver->PlayerTakesOver(app);
+            driver->PlayerTakesOver(app, ui::Driver::Stop::Click);
             return true;
         case Kind::KeyUp:
         case Kind::MouseUp:
@@ -375,7 +377,8 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
 
 void SdlSession::Impl::Quit(ui::App& app, bool onSignal) {
     // A quit during a drive is the player's: the drive ends, then the game closes as ever.
-    if (driver && driver->Driving()) driver->PlayerTakesOver(app);
+    if (driver && driver->Driving())
+        driver->PlayerTakesOver(app, onSignal ? ui::Driver::Stop::Signal : ui::Driver::Stop::WindowClosed);
     // Ended by a signal (a logout, a kill), nobody may be there to answer a box on the way
     // out (e.g. that the last save failed): each is answered at once, said on stderr only.
     if (onSignal) dialogs.EndingOnSignal();
