@@ -20,7 +20,6 @@
 #include "game/startup.h"
 #include "game/window_replay.h"
 #include "platform/gettext_translator.h"
-#include "platform/os/atomic_file.h"
 #include "platform/os/file_save_store.h"
 #include "platform/os/os_services.h"
 #include "platform/os/player_folders.h"
@@ -77,16 +76,15 @@ int main(int argc, char** argv) {
                        [](const std::filesystem::path& file, std::string& error) -> std::unique_ptr<RecordingSink> {
                            return platform::RecordingFile::Open(file, platform::RecordingFile::Mode::Replace, error);
                        }});
-        // A replay: the recording, read whole before anything starts; one that cannot be
-        // read stops the start with a message naming the file and the line at fault.
+        // A replay: the recording, read whole before anything starts (a file larger than
+        // any recording is refused by its size, unread); one that cannot be read stops the
+        // start with a message naming the file and the line at fault.
         std::optional<Recording> replayed;
         if (opt.replayFile) {
-            const platform::FileRead file = platform::ReadSmallFile(TextPath(*opt.replayFile), kRecordingMaxBytes);
-            std::string problem;
-            if (file.kind == platform::FileRead::Kind::Missing) problem = "there is no such file";
-            else if (file.kind == platform::FileRead::Kind::Unreadable) problem = file.reason;
+            const platform::RecordingText file = platform::ReadRecordingFile(TextPath(*opt.replayFile));
+            std::string problem = file.problem;
             RecordingReadResult read;
-            if (problem.empty()) {
+            if (file.ok) {
                 read = ReadRecording(file.text);
                 if (!read.ok) problem = read.error;
             }
@@ -95,6 +93,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (read.cutShort) log.Write(*opt.replayFile + ": " + read.cutShortNote);
+            if (!read.recording.Ended()) log.Write(*opt.replayFile + ": " + std::string(kRecordingUnended));
             if (read.recording.header.game != VELDANE_VERSION)
                 log.Write(*opt.replayFile + " was recorded by version " + read.recording.header.game +
                           " of the game: the replay may go otherwise");

@@ -64,11 +64,51 @@ std::optional<std::vector<std::string_view>> Words(std::string_view line) {
     }
 }
 
-// A part of a bad line to show in a message: printable, and short.
+// The length of the UTF-8 character that text starts with: 0 when it starts with a byte
+// that begins none (a lone continuation byte, an overlong form, a surrogate, past U+10FFFF,
+// or a character cut short).
+size_t Utf8CharLength(std::string_view text) {
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char c = b(0);
+    if (c < 0x80) return 1;
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xbf;  // the bounds of the second byte
+    if (c >= 0xc2 && c <= 0xdf) n = 2;
+    else if (c == 0xe0) n = 3, lo = 0xa0;
+    else if (c == 0xed) n = 3, hi = 0x9f;
+    else if (c >= 0xe1 && c <= 0xef) n = 3;
+    else if (c == 0xf0) n = 4, lo = 0x90;
+    else if (c >= 0xf1 && c <= 0xf3) n = 4;
+    else if (c == 0xf4) n = 4, hi = 0x8f;
+    else return 0;
+    if (text.size() < n || b(1) < lo || b(1) > hi) return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (b(i) < 0x80 || b(i) > 0xbf) return 0;
+    return n;
+}
+
+// A part of a bad line to show in a message (on stderr and in a box): short, printable and
+// always UTF-8. Control bytes are written as the recording writes them, and so is every
+// byte that is not part of a UTF-8 character (\xHH); a character is never cut in two.
 std::string Shown(std::string_view line) {
     constexpr size_t kShown = 60;
-    std::string shown = EscapeLine(line.substr(0, kShown));
-    if (line.size() > kShown) shown += "...";
+    std::string shown;
+    size_t at = 0;
+    while (at < line.size() && at < kShown) {
+        const size_t n = Utf8CharLength(line.substr(at));
+        if (n == 0) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(line[at]);
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
+            ++at;
+        } else {
+            shown += EscapeLine(line.substr(at, n));
+            at += n;
+        }
+    }
+    if (at < line.size()) shown += "...";
     return shown;
 }
 
@@ -83,6 +123,8 @@ std::optional<std::string> Recording::ContinuedSave() const {
         if (in.kind == InputKind::Save && in.save == RecordedSave::Text) return in.saveText;
     return std::nullopt;
 }
+
+bool Recording::Ended() const { return !inputs.empty() && inputs.back().kind == InputKind::End; }
 
 bool Recording::KeptSaves() const {
     return std::any_of(inputs.begin(), inputs.end(), [](const RecordedInput& in) { return in.kind == InputKind::Saves; });

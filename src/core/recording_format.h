@@ -28,8 +28,9 @@
 // continued from (its whole text, escaped on one line), and the writes that failed.
 //
 // Reading trusts nothing: a line that is not one of these, a time that goes back, a
-// header out of order or a file of a newer format is refused with a message naming its line;
-// a file cut short (its last line without a line end) keeps every whole line and says so.
+// header out of order or a file of a newer format is refused with a message naming its line
+// (and showing the line, any byte of it that is not UTF-8 written \xHH); a file cut short
+// (its last line without a line end) keeps every whole line and says so.
 
 #include <cstddef>
 #include <cstdint>
@@ -119,7 +120,14 @@ struct Recording {
     std::optional<std::string> ContinuedSave() const;
     // Whether the run kept its progress in a save store (its first save line).
     bool KeptSaves() const;
+    // Whether the recording ends with the run's end (its end line): a run that was killed,
+    // or a file cut short, stops without it.
+    bool Ended() const;
 };
+
+// What a replay says of a recording that stops without its end line.
+inline constexpr std::string_view kRecordingUnended =
+    "the recording stops without its end line: it was cut short, or the run was killed";
 
 // Values fit for an input line: vk 1..255, index 0..255, screen one of kRecordedScreens.
 constexpr int kRecordedMaxVk = 255;
@@ -158,6 +166,9 @@ public:
     virtual void Append(std::string_view lines) = 0;
     // Everything appended so far is to be kept even if the program is killed now.
     virtual void Flush() {}
+    // Why the lines stopped being kept (a write failed: a full disk), the place and the
+    // reason; empty while every line is kept. Once it has failed, nothing more is kept.
+    virtual std::string Failure() const { return {}; }
 };
 
 class StringSink : public RecordingSink {

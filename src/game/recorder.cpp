@@ -7,6 +7,7 @@ namespace veldane {
 Recorder::Recorder(RecordingSink& sink, const RecordingHeader& header) : sink_(sink) {
     sink_.Append(RecordingHeaderText(header));
     sink_.Flush();
+    CheckSink();
 }
 
 Recorder::Recorder(RecordingSink& sink, const ui::Clock& clock, const RecordingHeader& header)
@@ -15,8 +16,25 @@ Recorder::Recorder(RecordingSink& sink, const ui::Clock& clock, const RecordingH
     start_ = clock.NowMs();
 }
 
-Recorder::~Recorder() {
+Recorder::~Recorder() { Detach(); }
+
+void Recorder::Detach() {
     if (app_ && app_->GetInputLog() == this) app_->SetInputLog(nullptr);
+    app_ = nullptr;
+}
+
+void Recorder::OnStop(std::function<void(const std::string& why)> stopped) {
+    onStop_ = std::move(stopped);
+    if (stopped_ && onStop_) onStop_(why_);
+}
+
+void Recorder::CheckSink() {
+    if (stopped_) return;
+    std::string why = sink_.Failure();
+    if (why.empty()) return;
+    stopped_ = true;
+    why_ = std::move(why);
+    if (onStop_) onStop_(why_);
 }
 
 void Recorder::Record(ui::App& app) {
@@ -27,11 +45,13 @@ void Recorder::Record(ui::App& app) {
 }
 
 void Recorder::Write(RecordedInput in, bool flush) {
+    if (stopped_) return;
     // A clock that went back (none does) must not make a recording its reader refuses.
     in.ms = clock_ ? std::max<int64_t>(0, clock_->NowMs() - start_) : 0;
     sink_.Append(RecordingLineText(in));
     ++lines_;
     if (flush) sink_.Flush();
+    CheckSink();
 }
 
 RecordedInput Recorder::On(InputKind kind, const ui::Screen& s) {

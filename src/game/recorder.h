@@ -1,9 +1,12 @@
 #pragma once
 // Records a run as it goes: every input the app receives (through ui::InputLog) and every
 // answer of the save store that the run depends on (through RecordingSaveStore) become lines
-// of a recording (core/recording_format.h), handed to a sink the moment they happen.
+// of a recording (core/recording_format.h), handed to a sink the moment they happen. A sink
+// that stops keeping them (a full disk) stops the recording there: the recorder says so
+// once, to whoever asked (OnStop), and writes nothing more.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +32,14 @@ public:
     // app's clock from now: call it before the game starts. The app must outlive the
     // recorder, or be given another log first.
     void Record(ui::App& app);
+    // Hears no more of the app (before the app goes, when the recorder outlives it).
+    void Detach();
+
+    // stopped(why) is called once, when the sink first says it no longer keeps the lines
+    // (why: the sink's Failure); at once when it has said so already (the header could
+    // not be written). From then on nothing is written.
+    void OnStop(std::function<void(const std::string& why)> stopped);
+    bool Stopped() const { return stopped_; }
 
     void Key(int vk, bool repeat) override;
     void KeyOn(const ui::Screen& s, int vk, bool repeat) override;
@@ -61,8 +72,13 @@ public:
 private:
     void Write(RecordedInput in, bool flush = false);
     RecordedInput On(InputKind kind, const ui::Screen& s);
+    // Whether the sink has stopped keeping the lines: said once.
+    void CheckSink();
 
     RecordingSink& sink_;
+    bool stopped_ = false;
+    std::string why_;
+    std::function<void(const std::string&)> onStop_;
     ui::App* app_ = nullptr;
     const ui::Clock* clock_ = nullptr;
     int64_t start_ = 0;

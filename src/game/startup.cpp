@@ -150,10 +150,34 @@ void Startup::Prepare(Game& game, const RunIdentity& run) {
         TellAtStart(game, game.Tr("冒険の記録"), game.Tr("HOME も XDG_DATA_HOME も決まっていないため、今回の冒険は記録しません。"));
     else if (!settingsKept)
         TellAtStart(game, game.Tr("設定"), game.Tr("HOME も XDG_CONFIG_HOME も決まっていないため、設定は記録しません。"));
+    started_ = true;
 }
 
 void Startup::Finish() {
-    if (recorder_) recorder_->End();
+    if (!recorder_) return;
+    recorder_->End();
+    recorder_->Detach();
+    recorded_ = nullptr;
+}
+
+void Startup::RecordingStopped(const std::string& why) {
+    services_.log.Write("this run's recording stopped; the game goes on unrecorded: " + why);
+    if (!recorded_) return;
+    Game& game = *recorded_;
+    const ui::Translated title = game.Tr("操作の記録");
+    const ui::Translated text =
+        game.Tr("この回の操作を記録できなくなりました。ゲームはこのまま続けられますが、ここから先の操作は記録されません。\n{0}", why);
+    if (!started_) {
+        TellAtStart(game, title, text);
+        return;
+    }
+    // Said at once, over whatever is on the screen. The box is this machine's, not the
+    // game's: it is no input of the run (nor could the recording take it now).
+    ui::App& app = game.App();
+    ui::InputLog* log = app.GetInputLog();
+    app.SetInputLog(nullptr);
+    app.MsgBox(text, title, ui::BoxButtons::OkOnly);
+    app.SetInputLog(log);
 }
 
 void Startup::Record(Game& game, const RunIdentity& run) {
@@ -189,6 +213,8 @@ void Startup::Record(Game& game, const RunIdentity& run) {
     header.newGame = options_.newGame;
     recorder_ = std::make_unique<Recorder>(*recording_, header);
     recorder_->Record(game.App());
+    recorded_ = &game;
+    recorder_->OnStop([this](const std::string& why) { RecordingStopped(why); });
 }
 
 }  // namespace veldane

@@ -103,16 +103,22 @@ public:
     // game's inputs and its save store's answers, in the recordings folder
     // (<state folder>/recordings) or the file the player named. A recording that cannot
     // be made is said on the log (and, for the player's own file, in a box); the game
-    // plays on.
+    // plays on. A recording that stops being written (a full disk) is said once, on the
+    // log and in a box at the moment it is found (as the game starts, when even its first
+    // lines could not be written); the game plays on unrecorded.
     void Prepare(Game& game, const RunIdentity& run = {});
 
-    // The run has ended: its recording says so in its last line.
+    // The run has ended (the game's windows are closed; the game and its app are still
+    // there): its recording says so in its last line, and stops hearing the app. A
+    // recording that could not take that line is said then, at the latest.
     void Finish();
 
     const RunChoices& Choices() const { return choices_; }
 
 private:
     void Record(Game& game, const RunIdentity& run);
+    // The recording stopped being written: said on the log, and in a box.
+    void RecordingStopped(const std::string& why);
     // A box as the game starts (in a replay: the log has said it already).
     void TellAtStart(Game& game, std::string title, std::string text);
 
@@ -125,6 +131,8 @@ private:
     std::unique_ptr<RecordingSink> recording_;
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<SaveStore> recordedSaves_;  // saves_, told to the recorder
+    Game* recorded_ = nullptr;  // the game recorded, from Prepare to Finish
+    bool started_ = false;      // Prepare is done: a box is shown at once, not at the start
     SettingsStore::Loaded remembered_;
     LanguageChoice language_;
     RunChoices choices_;

@@ -70,10 +70,16 @@ void WindowReplay::Step(ui::App& app) {
     }
 }
 
-void WindowReplay::PlayerTakesOver(ui::App&) {
+void WindowReplay::PlayerTakesOver(ui::App&, Stop why) {
     if (!driving_) return;
     HandOver();
-    if (log_) log_->Write("the replay was stopped by the player after " + std::to_string(replayer_.Replayed()) + " inputs");
+    const char* by = why == Stop::Key            ? "by the player (a key)"
+                     : why == Stop::Click        ? "by the player (a click)"
+                     : why == Stop::WindowClosed ? "by the player (the window was closed)"
+                                                 : "by a signal to end the program (SIGTERM, SIGINT or SIGHUP)";
+    if (log_)
+        log_->Write(std::string("the replay was stopped ") + by + " after " + std::to_string(replayer_.Replayed()) +
+                    " inputs");
 }
 
 void WindowReplay::HandOver() {

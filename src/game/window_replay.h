@@ -52,7 +52,7 @@ public:
     bool Driving() const override { return driving_; }
     std::optional<int64_t> MsUntilStep() const override;
     void Step(ui::App& app) override;
-    void PlayerTakesOver(ui::App& app) override;
+    void PlayerTakesOver(ui::App& app, Stop why) override;
     // In the game's language of the moment: a replay may change it on the way.
     std::string Banner() const override;
 

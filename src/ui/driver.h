@@ -22,8 +22,16 @@ public:
     // Takes the steps that are due; returns within a short while so that the windows are
     // drawn between steps however fast it goes.
     virtual void Step(App& app) = 0;
-    // The player pressed a key or clicked, or asked to quit: the drive ends here.
-    virtual void PlayerTakesOver(App& app) = 0;
+    // What ended a drive before its end.
+    enum class Stop {
+        Key,           // the player pressed a key (or a gamepad button)
+        Click,         // the player clicked
+        WindowClosed,  // the player closed the main window
+        Signal,        // the system asked the program to end (SIGTERM, SIGINT, SIGHUP; a logout)
+    };
+    // The player pressed a key or clicked, or the program is asked to end: the drive ends
+    // here, for that reason.
+    virtual void PlayerTakesOver(App& app, Stop why) = 0;
     // The line the main window shows while it drives (nothing afterwards).
     virtual std::string Banner() const = 0;
 };

@@ -170,6 +170,40 @@ TEST(RecordingFormat, BadTextIsRefusedNamingItsLine) {
     }
 }
 
+// Whether text is UTF-8 throughout (what a terminal and a box can show).
+bool IsUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t n = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+TEST(RecordingFormat, ABadLineIsShownInTheMessageAsUtf8WithEveryOtherByteEscaped) {
+    const std::vector<BadCase> cases = {
+        {"5 \xff\xfe 37\n", "line 6: no input is called \"\\xff\\xfe\": \"5 \\xff\\xfe 37\""},
+        {"5 \xc0\xaf 37\n", "line 6: no input is called \"\\xc0\\xaf\": \"5 \\xc0\\xaf 37\""},        // overlong "/"
+        {"5 \xed\xa0\x80 37\n", "line 6: no input is called \"\\xed\\xa0\\x80\": \"5 \\xed\\xa0\\x80 37\""},  // a surrogate
+        {"5 key \xe3\x81\n", "line 6: \"key\" is not followed by what it takes: \"5 key \\xe3\\x81\""},  // cut short
+        {"5 ジャンプ\x01 37\n", "line 6: no input is called \"ジャンプ\\x01\": \"5 ジャンプ\\x01 37\""},
+    };
+    for (const BadCase& c : cases) {
+        const RecordingReadResult read = ReadRecording(Header() + c.text);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.error, c.message);
+        EXPECT_TRUE(IsUtf8(read.error)) << read.error;
+    }
+    // A long line is shown in part, never cutting a character in two.
+    const std::string name = std::string(57, 'a') + "ああ";
+    const RecordingReadResult read = ReadRecording(Header() + "5 " + name + "\n");
+    EXPECT_TRUE(IsUtf8(read.error)) << read.error;
+    EXPECT_NE(read.error.find("aあ...\""), std::string::npos) << read.error;
+}
+
 TEST(RecordingFormat, LineEndsOfAnotherSystemAreRead) {
     std::string text = Header() + "1 key 37\n";
     std::string crlf;

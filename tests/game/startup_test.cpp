@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,6 +102,12 @@ struct Launch {
     std::vector<std::filesystem::path> recordingsStarted, recordedTo;
     bool recordingFails = false;
     std::string recorded;
+    // The disk under the recording fills up when this says so (testing::FillingRecording).
+    std::function<bool(std::string_view lines)> diskFull;
+    // What the player does once the game has started (before it closes), and the boxes
+    // shown up to the close.
+    std::function<void(ui::App&, ui::ManualClock&)> play;
+    size_t boxesInPlay = 0;
     // The recording the run replays (--replay), as the program read it.
     std::optional<RecordingHeader> replays;
 
@@ -156,6 +163,8 @@ struct Launch {
             start.Prepare(game, {"1.01", 7});
             game.Start();
             app.Collect();
+            if (play) play(app, clock);
+            boxesInPlay = dialogs.asked.size();
             remembered = game.RememberedSettings();
             overrides = game.Overrides();
             EXPECT_EQ(game.Keys(), remembered.keys);
@@ -168,22 +177,15 @@ struct Launch {
             rememberedLater = game.RememberSettings(game.RememberedSettings(), laterError);
             app.CloseAll();
             app.Collect();
+            // As the program does: the windows are gone, the game is still there.
+            start.Finish();
         }
-        start.Finish();
         boxes = dialogs.asked;
     }
 
-    // The recording as the Startup owns it: its lines go to recorded.
-    class Tee : public RecordingSink {
-    public:
-        explicit Tee(std::string& to) : to_(to) {}
-        void Append(std::string_view lines) override { to_.append(lines); }
-
-    private:
-        std::string& to_;
-    };
+    // The recording as the Startup owns it: its lines go to recorded, until the disk is full.
     std::unique_ptr<RecordingSink> OpenRecording(const std::filesystem::path& where, std::string& error) {
-        if (!recordingFails) return std::make_unique<Tee>(recorded);
+        if (!recordingFails) return std::make_unique<testing::FillingRecording>(recorded, PathText(where), diskFull);
         error = PathText(where) + ": Permission denied";
         return nullptr;
     }
@@ -225,6 +227,10 @@ std::vector<std::string> BoxTexts(const Launch& run) {
     for (const ui::BoxRequest& box : run.boxes) texts.push_back(box.title + ": " + box.text);
     return texts;
 }
+
+// The box of a recording that stopped being written, before its reason.
+const std::string kRecordingStopped =
+    "操作の記録: この回の操作を記録できなくなりました。ゲームはこのまま続けられますが、ここから先の操作は記録されません。\n";
 
 const std::vector<StartCase> kCases = {
     {"no settings yet: the defaults, Japanese, nothing written, no word", {}, {},
@@ -472,6 +478,60 @@ const std::vector<StartCase> kCases = {
                    std::vector<std::string>{"this run cannot be recorded: " + folder + ": Permission denied"});
          EXPECT_EQ(BoxTexts(r), std::vector<std::string>{});
          EXPECT_EQ(r.savesOpened.size(), 1u) << "the game saves as ever";
+     }},
+    {"--record onto a full disk: said on the log and in a box as the game starts, once; the game plays on",
+     {"--record", "/media/full/run.txt"},
+     [](Launch& r) { r.diskFull = [](std::string_view) { return true; }; },
+     [](Launch& r) {
+         EXPECT_EQ(r.recorded, "");
+         EXPECT_EQ(r.log.lines, std::vector<std::string>{"this run's recording stopped; the game goes on unrecorded: "
+                                                         "/media/full/run.txt: No space left on device"});
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{kRecordingStopped + "/media/full/run.txt: No space left on device"});
+         EXPECT_EQ(r.savesOpened.size(), 1u) << "the game saves as ever";
+     }},
+    {"the automatic recording in a full state folder: the same",
+     {},
+     [](Launch& r) { r.diskFull = [](std::string_view) { return true; }; },
+     [](Launch& r) {
+         const std::string folder = PathText(std::filesystem::path("/home/p/.local/state/veldane") / "recordings");
+         EXPECT_EQ(r.recorded, "");
+         EXPECT_EQ(r.log.lines, std::vector<std::string>{"this run's recording stopped; the game goes on unrecorded: " +
+                                                         folder + ": No space left on device"});
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{kRecordingStopped + folder + ": No space left on device"});
+     }},
+    {"a recording that fills the disk in play: said once, at that moment; the game plays on with the keys",
+     {"--new-game"},
+     [](Launch& r) {
+         r.diskFull = [](std::string_view lines) { return lines.find(" key 40") != std::string_view::npos; };
+         r.play = [](ui::App& app, ui::ManualClock& clock) {
+             for (int vk : {39, 39, 40, 39, 40, 37}) {
+                 app.KeyDown(vk);
+                 app.Collect();
+                 clock.Advance(app, 500);
+             }
+         };
+     },
+     [](Launch& r) {
+         const std::string folder = PathText(std::filesystem::path("/home/p/.local/state/veldane") / "recordings");
+         EXPECT_EQ(r.boxesInPlay, 1u) << "said when it happened, not at the close";
+         EXPECT_EQ(BoxTexts(r), std::vector<std::string>{kRecordingStopped + folder + ": No space left on device"});
+         EXPECT_EQ(r.log.lines.size(), 1u);
+         const RecordingReadResult read = ReadRecording(r.recorded);
+         ASSERT_TRUE(read.ok) << read.error;
+         EXPECT_EQ(std::count_if(read.recording.inputs.begin(), read.recording.inputs.end(),
+                                 [](const RecordedInput& in) { return in.kind == InputKind::Key; }),
+                   2)
+             << "the keys up to the full disk";
+         EXPECT_NE(read.recording.inputs.back().kind, InputKind::End);
+     }},
+    {"a recording that cannot take its last line: said as the game ends",
+     {"--new-game"},
+     [](Launch& r) { r.diskFull = [](std::string_view lines) { return lines.find(" end\n") != std::string_view::npos; }; },
+     [](Launch& r) {
+         EXPECT_EQ(r.boxesInPlay, 0u);
+         EXPECT_EQ(r.boxes.size(), 1u);
+         EXPECT_EQ(r.log.lines.size(), 1u);
+         EXPECT_TRUE(ReadRecording(r.recorded).ok);
      }},
     {"a replay: the recording's language, never remembered; the settings read but never written; no save "
      "store of its own, no recording",

@@ -132,7 +132,7 @@ TEST(WindowReplay, AKeyHandsTheGameOverAndTheClockRunsOnInRealTime) {
     w.RunUntil(1500);
     const size_t replayed = w.replay.Replayed();
     const int64_t at = w.app.GetClock().NowMs();
-    w.replay.PlayerTakesOver(w.app);
+    w.replay.PlayerTakesOver(w.app, ui::Driver::Stop::Key);
     EXPECT_FALSE(w.replay.Driving());
     EXPECT_EQ(w.replay.MsUntilStep(), std::nullopt);
     EXPECT_EQ(w.replay.Banner(), "");
@@ -148,6 +148,33 @@ TEST(WindowReplay, AKeyHandsTheGameOverAndTheClockRunsOnInRealTime) {
     EXPECT_EQ(w.player.asked.size(), 1u);
     ASSERT_FALSE(w.log.lines.empty());
     EXPECT_EQ(w.log.lines.back().rfind("the replay was stopped by the player", 0), 0u) << w.log.lines.back();
+}
+
+// The log says what stopped a replay: the player (with what), or the system asking the
+// program to end (a SIGTERM is no player's doing).
+TEST(WindowReplay, TheLogSaysWhatStoppedTheReplay) {
+    const Played played = PlayAndRecord();
+    const struct {
+        ui::Driver::Stop why;
+        const char* said;
+    } cases[] = {
+        {ui::Driver::Stop::Key, "the replay was stopped by the player (a key) after "},
+        {ui::Driver::Stop::Click, "the replay was stopped by the player (a click) after "},
+        {ui::Driver::Stop::WindowClosed, "the replay was stopped by the player (the window was closed) after "},
+        {ui::Driver::Stop::Signal,
+         "the replay was stopped by a signal to end the program (SIGTERM, SIGINT or SIGHUP) after "},
+    };
+    for (const auto& c : cases) {
+        WindowGame w(Read(played.text), 1);
+        w.RunUntil(1500);
+        w.replay.PlayerTakesOver(w.app, c.why);
+        ASSERT_FALSE(w.log.lines.empty());
+        EXPECT_EQ(w.log.lines.back(), c.said + std::to_string(w.replay.Replayed()) + " inputs");
+        // Said once: the drive has ended.
+        const size_t lines = w.log.lines.size();
+        w.replay.PlayerTakesOver(w.app, ui::Driver::Stop::Key);
+        EXPECT_EQ(w.log.lines.size(), lines);
+    }
 }
 
 // A notice at the start tells of the recording machine's own files (settings it could not

@@ -1,6 +1,7 @@
 // Recordings on disk: a run's file takes each line at once (a run killed with SIGKILL
-// leaves them), is made new or replaces only a plain file, and the folder keeps the last
-// five runs' recordings, removing nothing but older ones of ours.
+// leaves them), is made new or replaces only a plain file, and the folder keeps the five
+// last written recordings that no running copy writes, removing nothing but older ones of
+// ours and never one in use.
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,64 @@ TEST(RecordingFolder, ANewRunIsKeptEvenWhenTheClockWasSetBack) {
     EXPECT_EQ(names.size(), 5u);
     EXPECT_EQ(names.front(), "recording-20261213-182608.txt");  // the new one
     EXPECT_EQ(std::count(names.begin(), names.end(), "recording-20261213-182748.txt"), 0);  // the oldest of the others
+}
+
+TEST(RecordingFolder, CopiesStartedAtOnceKeepEveryRecordingTheyWrite) {
+    TempFolder tmp;
+    // Twenty copies started in the same second, all still running.
+    std::vector<std::unique_ptr<RecordingFile>> running;
+    for (int copy = 0; copy < 20; ++copy) {
+        platform::NewRecording r = platform::StartRecordingIn(tmp.Path(), At());
+        ASSERT_TRUE(r.file) << r.error;
+        EXPECT_TRUE(r.notRemoved.empty());
+        running.push_back(std::move(r.file));
+    }
+    EXPECT_EQ(Names(tmp.Path()).size(), 20u);
+    for (size_t copy = 0; copy < running.size(); ++copy) running[copy]->Append("copy " + std::to_string(copy) + "\n");
+    for (size_t copy = 0; copy < running.size(); ++copy)
+        EXPECT_EQ(Slurp(running[copy]->Path()), "copy " + std::to_string(copy) + "\n");
+    // Once they have ended, the next start keeps the five last written (its own among them).
+    const auto now = fs::file_time_type::clock::now();
+    std::vector<fs::path> paths;
+    for (size_t copy = 0; copy < running.size(); ++copy) {
+        paths.push_back(running[copy]->Path());
+        running[copy].reset();
+        fs::last_write_time(paths.back(), now - std::chrono::minutes(40 - static_cast<int>(copy)));
+    }
+    platform::NewRecording next = platform::StartRecordingIn(tmp.Path(), At(60));
+    ASSERT_TRUE(next.file) << next.error;
+    std::vector<std::string> expected = {next.file->Path().filename().string()};
+    for (size_t copy = 16; copy < 20; ++copy) expected.push_back(paths[copy].filename().string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(tmp.Path()), expected);
+}
+
+TEST(RecordingFolder, TheFiveKeptAreTheLastWrittenAndATimeToComeHoldsNoPlace) {
+    TempFolder tmp;
+    // Each file's name (its start) and when it was last written, from now.
+    struct Old {
+        const char* name;
+        std::chrono::minutes written;
+        bool kept;
+    } olds[] = {
+        {"recording-20991231-000000.txt", std::chrono::minutes(365 * 24 * 60), false},  // dated ahead
+        {"recording-20200101-000000.txt", std::chrono::minutes(-1), true},  // a long run, ended a minute ago
+        {"recording-20250101-000000.txt", std::chrono::minutes(-2), true},
+        {"recording-20260101-000000.txt", std::chrono::minutes(-3), true},
+        {"recording-20261201-000000.txt", std::chrono::minutes(-4), true},
+        {"recording-20261212-000000.txt", std::chrono::minutes(-24 * 60), false},  // the newest name, written last yesterday
+    };
+    const auto now = fs::file_time_type::clock::now();
+    for (const Old& o : olds) {
+        Write(tmp.Path() / o.name, "an old run\n");
+        fs::last_write_time(tmp.Path() / o.name, now + o.written);
+    }
+    platform::NewRecording r = platform::StartRecordingIn(tmp.Path(), At());
+    ASSERT_TRUE(r.file) << r.error;
+    std::vector<std::string> names = Names(tmp.Path());
+    for (const Old& o : olds)
+        EXPECT_EQ(std::count(names.begin(), names.end(), o.name), o.kept ? 1 : 0) << o.name;
+    EXPECT_EQ(names.size(), 5u);
 }
 
 TEST(RecordingFile, EachLineIsTheSystemsAtOnceSoAKilledRunLeavesIt) {

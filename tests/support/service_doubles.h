@@ -1,14 +1,16 @@
 #pragma once
 // Stand-ins for the game's services around the player's files, for the headless game and
-// the tests: a log that keeps its lines, settings kept in memory, and player folders
-// named by the test.
+// the tests: a log that keeps its lines, settings kept in memory, player folders named by
+// the test, and a recording file on a disk that may fill up.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/recording_format.h"
 #include "core/settings_format.h"
 #include "game/log.h"
 #include "game/player_folders.h"
@@ -52,6 +54,27 @@ struct FixedFolders : PlayerFolders {
     std::optional<std::filesystem::path> SaveFolder() const override { return saves; }
     std::optional<std::filesystem::path> SettingsFolder() const override { return settings; }
     std::optional<std::filesystem::path> StateFolder() const override { return state; }
+};
+
+// A recording's file whose lines go to a string of the test's, until the disk is full: the
+// first lines it refuses (full(lines) true) are lost, and so is everything after them, as
+// with a write that fails; Failure then says so as the file would ("<where>: No space left
+// on device").
+class FillingRecording : public RecordingSink {
+public:
+    FillingRecording(std::string& to, std::string where, std::function<bool(std::string_view lines)> full)
+        : to_(to), where_(std::move(where)), full_(std::move(full)) {}
+    void Append(std::string_view lines) override {
+        if (failure_.empty() && full_ && full_(lines)) failure_ = where_ + ": No space left on device";
+        if (failure_.empty()) to_.append(lines);
+    }
+    std::string Failure() const override { return failure_; }
+
+private:
+    std::string& to_;
+    std::string where_;
+    std::function<bool(std::string_view)> full_;
+    std::string failure_;
 };
 
 }  // namespace veldane::testing

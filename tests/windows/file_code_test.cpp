@@ -198,5 +198,26 @@ TEST_F(WindowsFiles, RecordingsAreWrittenAsTheyGoAndOnlyOursAreRemoved) {
     EXPECT_EQ(Read(folder / L"notes.txt"), "line\n");
 }
 
+// A recording is open without FILE_SHARE_DELETE while its run goes on: another copy's
+// start sees it in use and never removes it; once closed, it may go.
+TEST_F(WindowsFiles, ARecordingThatACopyWritesIsNeverRemoved) {
+    const fs::path folder = root_ / L"記録" / L"in-use";
+    std::vector<std::unique_ptr<RecordingFile>> running;
+    for (int run = 0; run < 7; ++run) {
+        NewRecording r = StartRecordingIn(folder, std::chrono::system_clock::time_point(std::chrono::seconds(1797186368)));
+        ASSERT_TRUE(r.file) << r.error;
+        EXPECT_TRUE(r.notRemoved.empty());
+        running.push_back(std::move(r.file));
+    }
+    for (const auto& f : running) EXPECT_TRUE(RecordingInUse(f->Path())) << PathText(f->Path());
+    std::string error;
+    EXPECT_EQ(RemoveRecordingUnlessInUse(running[0]->Path(), error), OldRecording::InUse) << error;
+    const fs::path first = running[0]->Path();
+    running[0].reset();
+    EXPECT_FALSE(RecordingInUse(first));
+    EXPECT_EQ(RemoveRecordingUnlessInUse(first, error), OldRecording::Removed) << error;
+    EXPECT_FALSE(fs::exists(first));
+}
+
 }  // namespace
 }  // namespace veldane::platform

@@ -5,20 +5,20 @@
 //   veldane-replay [--data DIR] FILE
 //
 // Exit status: 0 when every line replayed (a recording cut short replays up to its last
-// whole line, and says so), 1 when the replay diverged from the recorded run (the line is
-// named), 2 when the file cannot be read or is refused.
+// whole line, and says so; one that stops without its end line, left by a run that was
+// killed or a file cut short, says that too), 1 when the replay diverged from the recorded
+// run (the line is named), 2 when the file cannot be read or is refused.
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "core/recording_format.h"
 #include "game/state_summary.h"
 #include "platform/gettext_translator.h"
+#include "platform/os/recording_files.h"
 #include "replay_run.h"
 
 namespace {
@@ -56,20 +56,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veldane-replay: no MAP.TXT in %s\n", data.string().c_str());
         return 2;
     }
-    // One byte past the largest recording is read: a longer file is refused by the reader.
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "veldane-replay: %s cannot be read\n", file.c_str());
+    // Refused by its size before anything is read; otherwise read as much as it holds.
+    const veldane::platform::RecordingText contents = veldane::platform::ReadRecordingFile(file);
+    if (!contents.ok) {
+        std::fprintf(stderr, "veldane-replay: %s cannot be read: %s\n", file.c_str(), contents.problem.c_str());
         return 2;
     }
-    std::string text;
-    text.resize(veldane::kRecordingMaxBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) {
-        std::fprintf(stderr, "veldane-replay: %s cannot be read\n", file.c_str());
-        return 2;
-    }
+    const std::string& text = contents.text;
     const veldane::RecordingReadResult read = veldane::ReadRecording(text);
     if (!read.ok) {
         std::fprintf(stderr, "veldane-replay: %s: %s\n", file.c_str(), read.error.c_str());
@@ -96,8 +89,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool done = out.result.kind == veldane::Replayer::Kind::Done;
-    std::printf("%s: %s\n", file.c_str(), done ? "replayed to the end" : "STOPPED");
-    if (!done) std::printf("  %s\n", out.result.message.c_str());
+    // A recording without its end line replays to its last line: as far as the run got
+    // before it was killed, or as far as the file goes. The replay matched it all the same.
+    if (!done) std::printf("%s: STOPPED\n  %s\n", file.c_str(), out.result.message.c_str());
+    else if (recording.Ended()) std::printf("%s: replayed to the end\n", file.c_str());
+    else
+        std::printf("%s: replayed to its last line; %s\n", file.c_str(),
+                    std::string(veldane::kRecordingUnended).c_str());
     std::printf("  seed %llu, language %s, inputs %llu of %llu\n",
                 static_cast<unsigned long long>(recording.header.seed), recording.header.language.c_str(),
                 static_cast<unsigned long long>(out.replayed),

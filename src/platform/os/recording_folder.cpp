@@ -37,6 +37,11 @@ bool AllDigits(std::string_view s) {
 
 }  // namespace
 
+std::string RecordingTooLarge(uintmax_t bytes) {
+    return "the file is larger than any recording (" + std::to_string(bytes) + " bytes; a recording holds at most " +
+           std::to_string(kRecordingMaxBytes) + ")";
+}
+
 std::string RecordingFileName(std::chrono::system_clock::time_point start, int n) {
     using namespace std::chrono;
     const int64_t secs = duration_cast<seconds>(start.time_since_epoch()).count();
@@ -95,9 +100,16 @@ NewRecording StartRecordingIn(const fs::path& folder, std::chrono::system_clock:
         r.error = why.empty() ? PathText(folder) + ": no free name for a recording" : why;
         return r;
     }
-    // Ours: plain files with our names, the newest first; the new one is always kept (a
-    // clock set back could make it look older than the others).
-    std::vector<std::pair<std::pair<std::string, int>, fs::path>> ours;
+    // Ours: plain files with our names, the last written first. The new one is always kept
+    // (a clock set back could make it look older than the others). A time still to come
+    // cannot be a write of this clock's: a clock set ahead, or a file copied in, made it;
+    // taken as it is, it would keep its place for good, so it counts as the oldest.
+    struct Ours {
+        fs::file_time_type written;
+        std::pair<std::string, int> order;  // the name's, when two were written at once
+        fs::path path;
+    };
+    std::vector<Ours> ours;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
         const std::string entry = PathText(p.filename());
@@ -105,12 +117,25 @@ NewRecording StartRecordingIn(const fs::path& folder, std::chrono::system_clock:
         std::optional<std::pair<std::string, int>> order = RecordingNameOrder(entry);
         std::error_code st;
         if (!order || !fs::is_regular_file(fs::symlink_status(p, st))) continue;
-        ours.emplace_back(*order, p);
+        fs::file_time_type written = fs::last_write_time(p, st);
+        if (st) written = fs::file_time_type::min();
+        ours.push_back({written, *order, p});
     }
-    std::sort(ours.begin(), ours.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = static_cast<size_t>(std::max(keep - 1, 0)); i < ours.size(); ++i) {
-        std::error_code gone;
-        if (!fs::remove(ours[i].second, gone) && gone) r.notRemoved.push_back(PathText(ours[i].second) + ": " + gone.message());
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    for (Ours& o : ours)
+        if (o.written > now) o.written = fs::file_time_type::min();
+    std::sort(ours.begin(), ours.end(), [](const Ours& a, const Ours& b) {
+        return a.written != b.written ? a.written > b.written : a.order > b.order;
+    });
+    // Those another copy is writing stay, and take none of the places.
+    int kept = 1;
+    for (const Ours& o : ours) {
+        if (kept < keep) {
+            if (!RecordingInUse(o.path)) ++kept;
+            continue;
+        }
+        std::string why;
+        if (RemoveRecordingUnlessInUse(o.path, why) == OldRecording::Failed) r.notRemoved.push_back(why);
     }
     return r;
 }

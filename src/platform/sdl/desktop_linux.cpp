@@ -56,6 +56,9 @@ void PrepareDesktop() {
     // SIGINT and SIGTERM become quit events through SDL; a hang-up joins them. A game
     // started with hang-ups ignored (under nohup) keeps them ignored, as SDL leaves an
     // ignored SIGINT or SIGTERM alone.
+    // A file grown past the size limit (ulimit -f) fails its write, which the game says (of
+    // a save, of a recording), instead of ending the program with SIGXFSZ.
+    std::signal(SIGXFSZ, SIG_IGN);
     struct sigaction hangUp {};
     if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_IGN) {
         hangUp = {};

@@ -323,8 +323,11 @@ bool SdlSession::Impl::TakeOver(ui::App& app, const GameInput& in) {
     switch (in.kind) {
         case Kind::KeyDown:
         case Kind::Command:
+            driver->PlayerTakesOver(app, ui::Driver::Stop::Key);
+            trace.Line("the player takes over from the replay");
+            return true;
         case Kind::MouseDown:
-            driver->PlayerTakesOver(app);
+            driver->PlayerTakesOver(app, ui::Driver::Stop::Click);
             trace.Line("the player takes over from the replay");
             return true;
         case Kind::KeyUp:
@@ -396,7 +399,8 @@ void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
 void SdlSession::Impl::Quit(ui::App& app, bool onSignal) {
     trace.Line(onSignal ? "quit request (a signal)" : "quit request (the main window)");
     // A quit during a drive is the player's: the drive ends, then the game closes as ever.
-    if (driver && driver->Driving()) driver->PlayerTakesOver(app);
+    if (driver && driver->Driving())
+        driver->PlayerTakesOver(app, onSignal ? ui::Driver::Stop::Signal : ui::Driver::Stop::WindowClosed);
     // Ended by a signal (a logout, a kill), nobody may be there to answer a box on the way
     // out (e.g. that the last save failed): each is answered at once, said on stderr only.
     if (onSignal) dialogs.EndingOnSignal();
