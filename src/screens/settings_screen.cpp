@@ -283,9 +283,13 @@ void SettingsScreen::TakeInput(const std::string& input) {
     KeyBindings keys = game_.Keys();
     using Outcome = KeyBindings::Outcome;
     if (keys.ActionOf(input) == action) {
-        // A key the action has already: taken away, unless it is the action's last.
-        if (keys.Unbind(input).outcome == Outcome::LastBinding) {
+        // A key the action has already: taken away, unless it is the action's last, or its
+        // last on the keyboard where the game cannot do without it there.
+        const Outcome outcome = keys.Unbind(input).outcome;
+        if (outcome == Outcome::LastBinding) {
             Say(game_.Tr("{0}は{1}のただ一つのキーなので外せません。", input, ActionText(action)));
+        } else if (outcome == Outcome::LastKeyboardKey) {
+            Say(game_.Tr("{0}は{1}のキーボードの最後のキーなので外せません。", input, ActionText(action)));
         } else {
             UseKeys(keys);
             Say(game_.Tr("{0}を{1}から外しました。", input, ActionText(action)));
@@ -305,6 +309,9 @@ void SettingsScreen::TakeInput(const std::string& input) {
             break;
         case Outcome::LastBinding:
             Say(game_.Tr("{0}は{1}のただ一つのキーなので移せません。", input, ActionText(*change.from)));
+            break;
+        case Outcome::LastKeyboardKey:
+            Say(game_.Tr("{0}は{1}のキーボードの最後のキーなので移せません。", input, ActionText(*change.from)));
             break;
         case Outcome::DesktopKey:
             Say(game_.Tr("{0}はデスクトップが使うキーです。", input));

@@ -298,6 +298,21 @@ TEST_F(SettingsWindow, KeysAreChosenByPressingThemByTheRulesOfTheBindings) {
     }
 }
 
+// Pressing each of confirm's keys twice on its row (the row's button, then the key) takes
+// them away one by one until the last key on the keyboard, which stays: said, and the
+// gamepad's A alone never does confirm's part.
+TEST_F(SettingsWindow, TheKeyboardKeepsAKeyForConfirm) {
+    for (const char* input : {"Return", "Space", "Keypad Enter"}) Choose(kKeyConfirm, input);
+    const std::vector<std::string> left = t.game().Keys().InputsOf(GameAction::Confirm);
+    EXPECT_EQ(left, (std::vector<std::string>{"Keypad Enter", "Pad:A"}));
+    EXPECT_EQ(w()->lblMessage.Text(), "Keypad Enterは決定のキーボードの最後のキーなので外せません。");
+    EXPECT_EQ(Kept().keys.InputsOf(GameAction::Confirm), left);
+    // Nor can it move to another action.
+    Choose(kKeyStatus, "Keypad Enter");
+    EXPECT_EQ(t.game().Keys().ActionOf("Keypad Enter"), GameAction::Confirm);
+    EXPECT_EQ(w()->lblMessage.Text(), "Keypad Enterは決定のキーボードの最後のキーなので移せません。");
+}
+
 TEST_F(SettingsWindow, TheMenuBarShowsAMovedCommandKeyAtOnce) {
     Choose(kKeySettings, "F6");
     Choose(kKeySettings, "F3");  // taken away: F6 stays
