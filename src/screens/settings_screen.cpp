@@ -169,9 +169,9 @@ bool SettingsScreen::PreviewKey(int vk, bool /*repeat*/) {
     return true;
 }
 
-void SettingsScreen::Remember(const Settings& changed) {
+void SettingsScreen::Remember(const SettingsChange& change) {
     std::string error;
-    if (!game_.RememberSettings(changed, error)) unsaved_ = game_.Tr("設定を記録できませんでした。\n{0}", error);
+    if (!game_.RememberSettings(change, error)) unsaved_ = game_.Tr("設定を記録できませんでした。\n{0}", error);
 }
 
 void SettingsScreen::SwitchLanguage() {
@@ -184,9 +184,7 @@ void SettingsScreen::SwitchLanguage() {
         ShowValues();
         return;
     }
-    Settings s = game_.RememberedSettings();
-    s.language = next;
-    Remember(s);
+    Remember([next](Settings& s) { s.language = next; });
     Say("");
     ShowValues();
 }
@@ -200,9 +198,7 @@ void SettingsScreen::Keep(bool applied, const std::string& failure, T Settings::
         SettingsOverrides overrides = game_.Overrides();
         (overrides.*chosen).reset();
         game_.SetOverrides(overrides);
-        Settings s = game_.RememberedSettings();
-        s.*member = value;
-        Remember(s);
+        Remember([member, value](Settings& s) { s.*member = value; });
     }
     Say(applied ? std::string() : failure);
     ShowValues();
@@ -333,9 +329,7 @@ void SettingsScreen::RestoreDefaultKeys() {
 void SettingsScreen::UseKeys(const KeyBindings& keys) {
     if (ui::Presentation* p = game_.Presentation()) p->SetKeyBindings(keys);
     game_.SetKeyBindings(keys);
-    Settings s = game_.RememberedSettings();
-    s.keys = keys;
-    Remember(s);
+    Remember([keys](Settings& s) { s.keys = keys; });
 }
 
 }  // namespace veldane

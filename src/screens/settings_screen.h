@@ -91,8 +91,9 @@ private:
     // Every value and text from what holds now.
     void ShowValues();
     void Say(const std::string& message);
-    // Remembers settings changed in this window; a failure is said.
-    void Remember(const Settings& changed);
+    // Remembers a value changed in this window (only that value: another copy of the game
+    // may have changed others); a failure is said.
+    void Remember(const SettingsChange& change);
     // The end of a change of one value: applied, it is the player's choice from now on
     // (remembered, the command line's value for this run dropped); else failure is said.
     // The window shows what holds either way.

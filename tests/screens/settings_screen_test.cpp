@@ -398,6 +398,28 @@ TEST_F(SettingsWindow, AScaleChangeLeavesTheStatusScreenAndABattleAsTheyWere) {
     EXPECT_EQ(battle->Left(), (d.width - battle->Width()) / 2);
 }
 
+// Two copies of the game remember into one settings file: each change is made to the
+// settings as they are kept at that moment, so neither copy undoes the other's change.
+TEST_F(SettingsWindow, TwoCopiesEachKeepTheirChange) {
+    TestGame other;
+    other.game().UseSettings(&store, Settings{});
+    other.Press(keys::kF3);
+    SettingsScreen& second = *other.game().SettingsWindow();
+    To(kVolumeDown);
+    Press({keys::kSpace});  // this copy: the volume 90
+    for (int i = 0; i < kKeyStatus; ++i) other.PressOn(second, keys::kTab);
+    other.PressOn(second, keys::kSpace);
+    other.presentation().Press("F5");  // the other: F5 opens the status screen
+    other.app().Collect();
+    EXPECT_EQ(Kept().volume, 90);
+    EXPECT_EQ(Kept().keys.ActionOf("F5"), GameAction::Status);
+    To(kSound);
+    Press({keys::kSpace});  // this copy again: the sound off
+    EXPECT_TRUE(Kept().mute);
+    EXPECT_EQ(Kept().keys.ActionOf("F5"), GameAction::Status) << "the other copy's key stays";
+    EXPECT_EQ(Kept().volume, 90);
+}
+
 // The file round trip: what the window chose is what the next start reads.
 TEST_F(SettingsWindow, TheNextStartReadsWhatTheWindowChose) {
     To(kVolumeDown);
