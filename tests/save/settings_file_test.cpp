@@ -439,12 +439,24 @@ TEST(LanguageChoice, TheCommandLineThenTheLastChoiceThenJapanese) {
              {"en", "en", "en", false, false},
              {"ja", "en", "ja", true, false},
              {"fr", "en", "fr", true, false},  // asked for: the catalogue's own error tells
+             // A language with its country, remembered as given: the game's language of it.
+             {std::nullopt, "en_GB", "en", false, false},
+             {std::nullopt, "ja_JP", "ja", false, false},
+             {std::nullopt, "fr_FR", "ja", false, true},
+             {"en_GB", "en_GB", "en", false, false},
+             {"en", "en_GB", "en", false, false},
          }) {
         SCOPED_TRACE(c.given.value_or("-") + " / " + c.remembered);
         const LanguageChoice choice = ChooseLanguage(c.given, c.remembered, installed);
         EXPECT_EQ(choice.language, c.language);
         EXPECT_EQ(choice.remember, c.remember);
         EXPECT_EQ(choice.unavailable, c.unavailable);
+    }
+    // The settings file's language and --lang mean the same language by one rule.
+    for (const char* code : {"en", "en_GB", "en_US", "ja", "ja_JP"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(ChooseLanguage(std::nullopt, code, installed).language,
+                  ChooseLanguage(std::string(code), "", installed).language);
     }
 }
 
