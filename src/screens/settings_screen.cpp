@@ -128,7 +128,7 @@ void SettingsScreen::ShowValues() {
     lblFullScreen.SetText(game_.Tr("全画面"));
     lblKeys.SetText(game_.Tr("キーとボタン"));
     for (size_t i = 0; i < kActionRows.size(); ++i) lblAction[i]->SetText(game_.Tr(kActionRows[i].name));
-    cmdRestore.SetCaption(game_.Tr("初期設定に戻す"));
+    cmdRestore.SetCaption(game_.Tr("キーを初期設定に戻す"));
     cmdClose.SetCaption(game_.Tr("閉じる"));
 
     cmdLanguage.SetCaption(LanguageName(game_.Translator().Language()));
@@ -157,6 +157,17 @@ void SettingsScreen::Say(const std::string& message) {
 }
 
 bool SettingsScreen::PreviewKey(int vk, bool /*repeat*/) {
+    // Up and Down move between rows: the volume's "-" and "+" are one row (Tab goes from
+    // one to the other). The other rows have one button each, in order.
+    if ((vk == ui::keys::kUp || vk == ui::keys::kDown) &&
+        (FocusedButton() == &cmdVolumeDown || FocusedButton() == &cmdVolumeUp)) {
+        SetFocusedButton(vk == ui::keys::kDown ? static_cast<ui::Button*>(&cmdSound) : &cmdLanguage);
+        return true;
+    }
+    if (vk == ui::keys::kUp && FocusedButton() == &cmdSound) {
+        SetFocusedButton(&cmdVolumeDown);
+        return true;
+    }
     if (vk != ui::keys::kLeft && vk != ui::keys::kRight) return false;
     const int step = vk == ui::keys::kRight ? 1 : -1;
     const ui::Button* focused = FocusedButton();

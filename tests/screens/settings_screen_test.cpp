@@ -96,7 +96,7 @@ TEST_F(SettingsWindow, OpensAsADialogBesideTheFieldFromF3AndTheMenu) {
     EXPECT_EQ(w()->cmdScale.Caption(), "1倍");
     EXPECT_EQ(w()->cmdFullScreen.Caption(), "オフ");
     EXPECT_EQ(w()->cmdKeys[kKeyStatus - kKeyUp]->Caption(), "B, Pad:Start, Pad:Y");
-    EXPECT_EQ(w()->cmdRestore.Caption(), "初期設定に戻す");
+    EXPECT_EQ(w()->cmdRestore.Caption(), "キーを初期設定に戻す") << "it restores the keys only";
 
     // While it is open the field takes no keys: the hero stands still.
     const int16_t y = t.state().Hero().Y;
@@ -122,7 +122,7 @@ TEST_F(SettingsWindow, EveryChoiceAppliesAtOnceAndIsRemembered) {
     const std::vector<Case> cases = {
         {"volume down with Left", {keys::kDown, keys::kLeft, keys::kLeft}, {"volume 90", "volume 80"},
          [](const Settings& s) { EXPECT_EQ(s.volume, 80); }},
-        {"volume stops at 100", {keys::kDown, keys::kDown, keys::kRight, keys::kSpace}, {},
+        {"volume stops at 100", {keys::kDown, keys::kTab, keys::kRight, keys::kSpace}, {},
          [](const Settings& s) { EXPECT_EQ(s.volume, 100); }},
         {"volume by its buttons", {keys::kDown, keys::kSpace, keys::kSpace, keys::kTab, keys::kSpace},
          {"volume 90", "volume 80", "volume 90"}, [](const Settings& s) { EXPECT_EQ(s.volume, 90); }},
@@ -177,6 +177,29 @@ TEST_F(SettingsWindow, AValueChosenHereTakesOverFromTheCommandLines) {
     EXPECT_EQ(t.game().RunSettings().volume, Kept().volume);
     EXPECT_TRUE(t.game().RunSettings().mute);
     EXPECT_FALSE(Kept().mute) << "the command line's value is never remembered";
+}
+
+// Up and Down move between rows: the volume's "-" and "+" are one row, whose buttons Tab
+// goes through.
+TEST_F(SettingsWindow, UpAndDownMoveBetweenRows) {
+    struct Case {
+        std::vector<int> presses;  // from the first row
+        Row to;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{keys::kDown}, kVolumeDown},
+             {{keys::kDown, keys::kDown}, kSound},
+             {{keys::kDown, keys::kTab, keys::kDown}, kSound},
+             {{keys::kDown, keys::kDown, keys::kUp}, kVolumeDown},
+             {{keys::kDown, keys::kTab, keys::kUp}, kLanguage},
+             {{keys::kDown, keys::kDown, keys::kDown, keys::kUp, keys::kUp, keys::kUp}, kLanguage},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(c.presses));
+        w()->SetFocusedButton(&w()->cmdLanguage);
+        for (int vk : c.presses) t.PressOn(*w(), vk);
+        EXPECT_EQ(w()->FocusedButton(), w()->Buttons()[static_cast<size_t>(c.to)]);
+    }
+    EXPECT_TRUE(t.presentation().changes.empty()) << "moving changes nothing";
 }
 
 TEST_F(SettingsWindow, AScaleChangeCentresTheFullScreensAtTheNewScale) {
