@@ -81,6 +81,46 @@ bool IsDesktopKey(std::string_view input) {
     return std::find(kDesktopKeys.begin(), kDesktopKeys.end(), input) != kDesktopKeys.end();
 }
 
+std::vector<std::string> KnownInputs() {
+    std::vector<std::string> plain;
+    for (char c = 'A'; c <= 'Z'; ++c) plain.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) plain.emplace_back(1, c);
+    for (int n = 1; n <= 12; ++n) plain.push_back("F" + std::to_string(n));
+    for (std::string_view k : kNamedKeys)
+        if (k != "LoneAlt") plain.emplace_back(k);
+    std::vector<std::string> all = plain;
+    for (const std::string& k : plain) all.push_back("Alt+" + k);
+    all.emplace_back("LoneAlt");
+    for (std::string_view b : kPadButtons) all.emplace_back(b);
+    return all;
+}
+
+bool IsKeyboardInput(std::string_view input) { return !input.starts_with("Pad:"); }
+
+bool IsNeededFromTheKeyboard(GameAction action) {
+    switch (action) {
+        case GameAction::Up:
+        case GameAction::Down:
+        case GameAction::Left:
+        case GameAction::Right:
+        case GameAction::Confirm:
+        case GameAction::Cancel:
+        case GameAction::Settings: return true;
+        default: return false;
+    }
+}
+
+namespace {
+// Whether taking input from action would leave it, an action the game cannot be played
+// without, with no key on the keyboard (its gamepad buttons do not count).
+bool IsLastKeyboardKey(const KeyBindings& b, std::string_view input, GameAction action) {
+    if (!IsNeededFromTheKeyboard(action) || !IsKeyboardInput(input)) return false;
+    for (const std::string& other : b.InputsOf(action))
+        if (other != input && IsKeyboardInput(other)) return false;
+    return true;
+}
+}  // namespace
+
 KeyBindings KeyBindings::Defaults() {
     KeyBindings b;
     const std::pair<std::string_view, GameAction> defaults[] = {
@@ -138,8 +178,13 @@ std::optional<KeyBindings> KeyBindings::Of(Map byInput, std::string& why) {
     b.byInput_ = std::move(byInput);
     for (int i = 0; i < kGameActions; ++i) {
         const auto action = static_cast<GameAction>(i);
-        if (b.InputsOf(action).empty()) {
+        const std::vector<std::string> inputs = b.InputsOf(action);
+        if (inputs.empty()) {
             why = std::string(ActionName(action)) + " has no key";
+            return std::nullopt;
+        }
+        if (IsNeededFromTheKeyboard(action) && std::none_of(inputs.begin(), inputs.end(), IsKeyboardInput)) {
+            why = std::string(ActionName(action)) + " has no key on the keyboard";
             return std::nullopt;
         }
     }
@@ -171,6 +216,7 @@ KeyBindings::Change KeyBindings::Bind(std::string_view input, GameAction action)
     const std::optional<GameAction> before = ActionOf(input);
     if (before == action) return {Outcome::Bound, std::nullopt};
     if (before && InputsOf(*before).size() == 1) return {Outcome::LastBinding, before};
+    if (before && IsLastKeyboardKey(*this, input, *before)) return {Outcome::LastKeyboardKey, before};
     byInput_.insert_or_assign(std::string(input), action);
     if (before) return {Outcome::Moved, before};
     return {Outcome::Bound, std::nullopt};
@@ -180,6 +226,7 @@ KeyBindings::Change KeyBindings::Unbind(std::string_view input) {
     const std::optional<GameAction> before = ActionOf(input);
     if (!before) return {Outcome::Bound, std::nullopt};
     if (InputsOf(*before).size() == 1) return {Outcome::LastBinding, before};
+    if (IsLastKeyboardKey(*this, input, *before)) return {Outcome::LastKeyboardKey, before};
     byInput_.erase(byInput_.find(input));
     return {Outcome::Bound, before};
 }

@@ -8,7 +8,9 @@
 //   a gamepad:        "Pad:A", "Pad:B", "Pad:Y", "Pad:Start", "Pad:DPadUp" ...,
 //                     "Pad:StickUp" ... for the left stick pushed that way
 // Rules: no binding takes a key the desktop needs (Alt+F4, Alt+Tab); an input means one
-// action only (binding it elsewhere moves it); every action keeps at least one input.
+// action only (binding it elsewhere moves it); every action keeps at least one input, and
+// every action the game cannot be played without (the arrows, confirm, cancel, the settings
+// window) at least one key of the keyboard: a gamepad button is never its last key.
 
 #include <array>
 #include <map>
@@ -48,6 +50,13 @@ std::optional<GameAction> ActionNamed(std::string_view name);
 // Whether the game knows an input of this name, and whether the desktop keeps it.
 bool IsKnownInput(std::string_view input);
 bool IsDesktopKey(std::string_view input);
+// Every input the game knows by name, the desktop's keys among them.
+std::vector<std::string> KnownInputs();
+// Whether an input is a key of the keyboard (a lone Alt is one), not a gamepad's button.
+bool IsKeyboardInput(std::string_view input);
+// Whether the game cannot be played without the action (the arrows, confirm, cancel and the
+// settings window): such an action always keeps a key on the keyboard.
+bool IsNeededFromTheKeyboard(GameAction action);
 
 class KeyBindings {
 public:
@@ -68,6 +77,8 @@ public:
         UnknownInput,   // no such key or button: nothing changed
         DesktopKey,     // the desktop keeps this key: nothing changed
         LastBinding,    // it is the only input of `from`: nothing changed
+        LastKeyboardKey,  // it is the last keyboard key of `from`, an action the game
+                          // cannot be played without: nothing changed
     };
     struct Change {
         Outcome outcome;
@@ -75,13 +86,15 @@ public:
     };
     Change Bind(std::string_view input, GameAction action);
     // Takes an input away from its action: refused (LastBinding) for an action's only
-    // input; Bound when it held none.
+    // input, and (LastKeyboardKey) for the last keyboard key of an action the game needs
+    // from the keyboard; Bound when it held none.
     Change Unbind(std::string_view input);
 
     using Map = std::map<std::string, GameAction, std::less<>>;
     const Map& All() const { return byInput_; }
     // Bindings from inputs and their actions, as a settings file lists them: none (and
-    // why) for an unknown input, a key the desktop keeps, or an action left without one.
+    // why) for an unknown input, a key the desktop keeps, an action left without one, or an
+    // action the game needs from the keyboard left without a keyboard key.
     static std::optional<KeyBindings> Of(Map byInput, std::string& why);
     friend bool operator==(const KeyBindings&, const KeyBindings&) = default;
 

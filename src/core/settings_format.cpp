@@ -37,6 +37,74 @@ std::optional<std::string> ReadKeys(const ordered_json& keys, KeyBindings& out) 
     out = std::move(*bindings);
     return std::nullopt;
 }
+
+// previous (the members of a file as read) with this version's members written over them.
+ordered_json Compose(const Settings& settings, ordered_json doc) {
+    doc["format"] = kFormat;
+    // A later version's file keeps its version: this one only writes members it knows.
+    if (!doc.contains("version") || doc["version"].get<long long>() < kVersion) doc["version"] = kVersion;
+    if (settings.language.empty()) doc.erase("language");
+    else doc["language"] = settings.language;
+    doc["volume"] = settings.volume;
+    doc["mute"] = settings.mute;
+    doc["scale"] = settings.scale;
+    doc["fullscreen"] = settings.fullScreen;
+    // Each action's inputs; a later version's actions stay as they were.
+    ordered_json keys = doc.contains("keys") ? doc["keys"] : ordered_json::object();
+    for (int i = 0; i < kGameActions; ++i) {
+        const auto action = static_cast<GameAction>(i);
+        keys[std::string(ActionName(action))] = settings.keys.InputsOf(action);
+    }
+    doc["keys"] = std::move(keys);
+    return doc;
+}
+
+// The file's text: one member a line, and one action a line in "keys", each value written
+// without spaces, so a player can read and edit it and the file takes no more room than the
+// values need (an indented list of a later version's thousands of entries would not fit
+// the size the game reads).
+std::string Layout(const ordered_json& doc) {
+    std::string text = "{";
+    const char* between = "\n";
+    for (const auto& [name, value] : doc.items()) {
+        text += between;
+        between = ",\n";
+        text += "  " + ordered_json(name).dump() + ": ";
+        if (name != "keys" || !value.is_object() || value.empty()) {
+            text += value.dump();
+            continue;
+        }
+        text += "{";
+        const char* next = "\n";
+        for (const auto& [action, inputs] : value.items()) {
+            text += next;
+            next = ",\n";
+            text += "    " + ordered_json(action).dump() + ": " + inputs.dump();
+        }
+        text += "\n  }";
+    }
+    return text + "\n}\n";
+}
+
+// The settings that make the game's own members the longest it writes: every key and button
+// bound, the longest language code, the widest numbers and switches.
+const Settings& LongestOwnSettings() {
+    static const Settings longest = [] {
+        KeyBindings::Map byInput = KeyBindings::Defaults().All();
+        for (const std::string& input : KnownInputs())
+            if (!IsDesktopKey(input)) byInput.emplace(input, GameAction::Status);
+        std::string why;
+        Settings s;
+        s.keys = *KeyBindings::Of(std::move(byInput), why);
+        s.language = "abc_DE";
+        s.volume = kMaxVolume;
+        s.scale = kMaxScale;
+        s.mute = false;
+        s.fullScreen = false;
+        return s;
+    }();
+    return longest;
+}
 }  // namespace
 
 bool IsLanguageCode(const std::string& code) {
@@ -114,6 +182,14 @@ SettingsReadResult ReadSettings(std::string_view text) {
             return r;
         }
     }
+    // Whatever the player changes, the game writes the file back within the size it reads:
+    // a file whose other members leave no room for the game's own at their longest is not
+    // one the game can keep.
+    if (Layout(Compose(LongestOwnSettings(), doc)).size() > kSettingsMaxBytes) {
+        r.error = "the file holds too much besides the game's settings to be written back within " +
+                  std::to_string(kSettingsMaxBytes / 1024) + " KiB";
+        return r;
+    }
     r.ok = true;
     return r;
 }
@@ -129,23 +205,7 @@ Settings SettingsOverrides::AppliedTo(Settings remembered) const {
 std::string SettingsText(const Settings& settings, std::string_view previous) {
     ordered_json doc = ordered_json::object();
     if (!previous.empty() && ReadSettings(previous).ok) doc = ordered_json::parse(previous.begin(), previous.end());
-    doc["format"] = kFormat;
-    // A later version's file keeps its version: this one only writes members it knows.
-    if (!doc.contains("version") || doc["version"].get<long long>() < kVersion) doc["version"] = kVersion;
-    if (settings.language.empty()) doc.erase("language");
-    else doc["language"] = settings.language;
-    doc["volume"] = settings.volume;
-    doc["mute"] = settings.mute;
-    doc["scale"] = settings.scale;
-    doc["fullscreen"] = settings.fullScreen;
-    // Each action's inputs; a later version's actions stay as they were.
-    ordered_json keys = doc.contains("keys") ? doc["keys"] : ordered_json::object();
-    for (int i = 0; i < kGameActions; ++i) {
-        const auto action = static_cast<GameAction>(i);
-        keys[std::string(ActionName(action))] = settings.keys.InputsOf(action);
-    }
-    doc["keys"] = std::move(keys);
-    return doc.dump(2) + "\n";
+    return Layout(Compose(settings, std::move(doc)));
 }
 
 }  // namespace veldane

@@ -1,16 +1,30 @@
 #pragma once
 // The player's settings file: what the game remembers between runs apart from the
 // adventure itself (the language, the sound, the window and the key bindings). A small
-// JSON object:
-//   {"format": "veldane-settings", "version": 3, "language": "en",
-//    "volume": 80, "mute": false, "scale": 2, "fullscreen": false,
-//    "keys": {"up": ["Up", "Pad:DPadUp", "Pad:StickUp"], "confirm": ["Space", "Return", "Pad:A"], ...}}
+// JSON object, written one member a line (and one action a line in "keys"):
+//   {
+//     "format": "veldane-settings",
+//     "version": 3,
+//     "language": "en",
+//     "volume": 80,
+//     "mute": false,
+//     "scale": 2,
+//     "fullscreen": false,
+//     "keys": {
+//       "up": ["Up","Pad:DPadUp","Pad:StickUp"],
+//       "confirm": ["Keypad Enter","Pad:A","Return","Space"], ...
+//     }
+//   }
 // Version 1 had no "keys": such a file is read with the default keys; versions before 3
 // had no sound or window members: such a file is read with their defaults. Members this version
 // does not know (also an action in "keys" it does not know) are kept when the file is
-// written again, so a later version's settings survive a run of this one.
+// written again, so a later version's settings survive a run of this one. The file is at
+// most kSettingsMaxBytes, and every file the game reads it can write back changed within
+// that size: one whose other members leave no room for the game's own at their longest
+// (every key bound) is refused.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +66,9 @@ struct SettingsOverrides {
     friend bool operator==(const SettingsOverrides&, const SettingsOverrides&) = default;
 };
 
+// A change of remembered settings: the values it sets, and only those.
+using SettingsChange = std::function<void(Settings&)>;
+
 struct SettingsReadResult {
     bool ok = false;
     Settings settings;
@@ -63,7 +80,8 @@ struct SettingsReadResult {
 // a sound or full-screen switch that is no true or false, spoilt keys) is refused with a
 // reason. Keys are spoilt when "keys" is no object of lists of input names, or names an
 // unknown input, a key the desktop keeps, one input twice, or leaves an action without
-// any input.
+// any input (or one the game needs from the keyboard without a keyboard key). A file that
+// the game could not write back within kSettingsMaxBytes is refused too.
 SettingsReadResult ReadSettings(std::string_view text);
 
 // The text of a settings file holding settings: the members of previous (the file's text

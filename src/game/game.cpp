@@ -179,10 +179,10 @@ void Game::EndProgram() {
     StopSound();
 }
 
-bool Game::RememberSettings(const Settings& changed, std::string& error) {
-    settings_ = changed;
+bool Game::RememberSettings(const SettingsChange& change, std::string& error) {
+    change(settings_);
     if (!settingsStore_) return true;  // a run that keeps nothing: held for this run
-    return settingsStore_->Save(settings_, error);
+    return settingsStore_->Change(change, error);
 }
 
 bool Game::ChangeLanguage(const std::string& code, std::string& error) {

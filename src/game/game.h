@@ -163,9 +163,11 @@ public:
     const SettingsOverrides& Overrides() const { return overrides_; }
     void SetOverrides(SettingsOverrides overrides) { overrides_ = overrides; }
     Settings RunSettings() const { return overrides_.AppliedTo(settings_); }
-    // Remembers changed settings at once. False with the reason when they could not be
-    // written; they hold for this run all the same.
-    bool RememberSettings(const Settings& changed, std::string& error);
+    // Remembers a change of settings at once: made to this run's remembered settings and to
+    // those the store keeps (only the values the change sets: another copy of the game may
+    // have changed others meanwhile, and those stay). False with the reason when it could
+    // not be written; it holds for this run all the same.
+    bool RememberSettings(const SettingsChange& change, std::string& error);
 
     // Every text on every open window changes to the language code ("ja", "en") at once,
     // each screen keeping its state: the texts loaded from the translation source, the

@@ -17,14 +17,17 @@ std::string LanguageOf(const std::string& code, const std::function<bool(const s
 
 LanguageChoice ChooseLanguage(const std::optional<std::string>& given, const std::string& remembered,
                               const std::function<bool(const std::string&)>& hasCatalogue) {
+    // The remembered language is read by the same rule as the command line's: "en_GB" in
+    // the settings file is the game's English as --lang en_GB is.
+    const std::string before = remembered.empty() ? "" : LanguageOf(remembered, hasCatalogue);
     if (given) {
         const std::string language = LanguageOf(*given, hasCatalogue);
-        return {language, language != remembered, false, language};
+        return {language, language != before, false, language};
     }
-    if (remembered.empty() || remembered == "ja") return {"ja", false, false, "ja"};
+    if (before.empty() || before == "ja") return {"ja", false, false, "ja"};
     // A language remembered from an install that had its catalogue: this one may not.
-    if (!hasCatalogue(remembered)) return {"ja", false, true, remembered};
-    return {remembered, false, false, remembered};
+    if (!hasCatalogue(before)) return {"ja", false, true, remembered};
+    return {before, false, false, before};
 }
 
 }  // namespace veldane

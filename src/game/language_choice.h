@@ -18,7 +18,8 @@ struct LanguageChoice {
 
 // given: --lang, if any ("en", or with a country, "en_GB": the game's English when it
 // has no catalogue for that country); remembered: the settings file's language ("" for
-// none); hasCatalogue: whether a language other than Japanese can be shown.
+// none), read by the same rule as given; hasCatalogue: whether a language other than
+// Japanese can be shown.
 LanguageChoice ChooseLanguage(const std::optional<std::string>& given, const std::string& remembered,
                               const std::function<bool(const std::string&)>& hasCatalogue);
 

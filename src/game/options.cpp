@@ -183,8 +183,9 @@ std::string Usage() {
            "                    end as soon as the window is shown (for start-up measurements)\n"
            "\n"
            "Keys: arrows move, Space or Enter confirms, V or Esc cancels, B opens the status\n"
-           "screen, F1 shows the keys, F2 the game's version, F10 or Alt alone gives the menu\n"
-           "bar the keyboard, F11 or Alt+Enter turns full screen on and off.\n";
+           "screen, F1 shows the keys, F2 the game's version, F3 opens the settings (the\n"
+           "language, the sound, the size and the keys), F10 or Alt alone gives the menu bar\n"
+           "the keyboard, F11 or Alt+Enter turns full screen on and off.\n";
 }
 
 }  // namespace veldane

@@ -92,9 +92,9 @@ std::unique_ptr<ui::Translator> Startup::LoadTexts() {
         log.Write("the " + language_.asked + " texts cannot be shown (" + untranslated_ + "): the game is in Japanese");
     // A language asked for on the command line, and shown, is the next start's too.
     if (language_.remember && settings_ && untranslated_.empty()) {
-        Settings chosen = remembered_.settings;
-        chosen.language = language_.language;
-        if (settings_->Save(chosen, notRemembered_)) remembered_.settings = chosen;
+        const std::string chosen = language_.language;
+        if (settings_->Change([&chosen](Settings& s) { s.language = chosen; }, notRemembered_))
+            remembered_.settings.language = chosen;
         else log.Write("the language cannot be remembered: " + notRemembered_);
     }
     return texts;

@@ -128,7 +128,7 @@ void SettingsScreen::ShowValues() {
     lblFullScreen.SetText(game_.Tr("全画面"));
     lblKeys.SetText(game_.Tr("キーとボタン"));
     for (size_t i = 0; i < kActionRows.size(); ++i) lblAction[i]->SetText(game_.Tr(kActionRows[i].name));
-    cmdRestore.SetCaption(game_.Tr("初期設定に戻す"));
+    cmdRestore.SetCaption(game_.Tr("キーを初期設定に戻す"));
     cmdClose.SetCaption(game_.Tr("閉じる"));
 
     cmdLanguage.SetCaption(LanguageName(game_.Translator().Language()));
@@ -157,6 +157,17 @@ void SettingsScreen::Say(const std::string& message) {
 }
 
 bool SettingsScreen::PreviewKey(int vk, bool /*repeat*/) {
+    // Up and Down move between rows: the volume's "-" and "+" are one row (Tab goes from
+    // one to the other). The other rows have one button each, in order.
+    if ((vk == ui::keys::kUp || vk == ui::keys::kDown) &&
+        (FocusedButton() == &cmdVolumeDown || FocusedButton() == &cmdVolumeUp)) {
+        SetFocusedButton(vk == ui::keys::kDown ? static_cast<ui::Button*>(&cmdSound) : &cmdLanguage);
+        return true;
+    }
+    if (vk == ui::keys::kUp && FocusedButton() == &cmdSound) {
+        SetFocusedButton(&cmdVolumeDown);
+        return true;
+    }
     if (vk != ui::keys::kLeft && vk != ui::keys::kRight) return false;
     const int step = vk == ui::keys::kRight ? 1 : -1;
     const ui::Button* focused = FocusedButton();
@@ -169,9 +180,9 @@ bool SettingsScreen::PreviewKey(int vk, bool /*repeat*/) {
     return true;
 }
 
-void SettingsScreen::Remember(const Settings& changed) {
+void SettingsScreen::Remember(const SettingsChange& change) {
     std::string error;
-    if (!game_.RememberSettings(changed, error)) unsaved_ = game_.Tr("設定を記録できませんでした。\n{0}", error);
+    if (!game_.RememberSettings(change, error)) unsaved_ = game_.Tr("設定を記録できませんでした。\n{0}", error);
 }
 
 void SettingsScreen::SwitchLanguage() {
@@ -184,9 +195,7 @@ void SettingsScreen::SwitchLanguage() {
         ShowValues();
         return;
     }
-    Settings s = game_.RememberedSettings();
-    s.language = next;
-    Remember(s);
+    Remember([next](Settings& s) { s.language = next; });
     Say("");
     ShowValues();
 }
@@ -200,9 +209,7 @@ void SettingsScreen::Keep(bool applied, const std::string& failure, T Settings::
         SettingsOverrides overrides = game_.Overrides();
         (overrides.*chosen).reset();
         game_.SetOverrides(overrides);
-        Settings s = game_.RememberedSettings();
-        s.*member = value;
-        Remember(s);
+        Remember([member, value](Settings& s) { s.*member = value; });
     }
     Say(applied ? std::string() : failure);
     ShowValues();
@@ -283,9 +290,13 @@ void SettingsScreen::TakeInput(const std::string& input) {
     KeyBindings keys = game_.Keys();
     using Outcome = KeyBindings::Outcome;
     if (keys.ActionOf(input) == action) {
-        // A key the action has already: taken away, unless it is the action's last.
-        if (keys.Unbind(input).outcome == Outcome::LastBinding) {
+        // A key the action has already: taken away, unless it is the action's last, or its
+        // last on the keyboard where the game cannot do without it there.
+        const Outcome outcome = keys.Unbind(input).outcome;
+        if (outcome == Outcome::LastBinding) {
             Say(game_.Tr("{0}は{1}のただ一つのキーなので外せません。", input, ActionText(action)));
+        } else if (outcome == Outcome::LastKeyboardKey) {
+            Say(game_.Tr("{0}は{1}のキーボードの最後のキーなので外せません。", input, ActionText(action)));
         } else {
             UseKeys(keys);
             Say(game_.Tr("{0}を{1}から外しました。", input, ActionText(action)));
@@ -305,6 +316,9 @@ void SettingsScreen::TakeInput(const std::string& input) {
             break;
         case Outcome::LastBinding:
             Say(game_.Tr("{0}は{1}のただ一つのキーなので移せません。", input, ActionText(*change.from)));
+            break;
+        case Outcome::LastKeyboardKey:
+            Say(game_.Tr("{0}は{1}のキーボードの最後のキーなので移せません。", input, ActionText(*change.from)));
             break;
         case Outcome::DesktopKey:
             Say(game_.Tr("{0}はデスクトップが使うキーです。", input));
@@ -326,9 +340,7 @@ void SettingsScreen::RestoreDefaultKeys() {
 void SettingsScreen::UseKeys(const KeyBindings& keys) {
     if (ui::Presentation* p = game_.Presentation()) p->SetKeyBindings(keys);
     game_.SetKeyBindings(keys);
-    Settings s = game_.RememberedSettings();
-    s.keys = keys;
-    Remember(s);
+    Remember([keys](Settings& s) { s.keys = keys; });
 }
 
 }  // namespace veldane

@@ -13,7 +13,9 @@
 // A key row waits for the next key or button pressed (read by its name, not as a game key)
 // and gives it to the row's action by the rules of the key bindings: a key of another
 // action moves (said), unless it is that action's only one; a key the desktop keeps is
-// refused. A key the action has already is taken away from it, unless it is the last.
+// refused. A key the action has already is taken away from it, unless it is the last, or
+// the last key on the keyboard of an action the game cannot be played without. Up and Down
+// move between rows; the volume's "-" and "+" make one row.
 
 #include <array>
 #include <memory>
@@ -89,8 +91,9 @@ private:
     // Every value and text from what holds now.
     void ShowValues();
     void Say(const std::string& message);
-    // Remembers settings changed in this window; a failure is said.
-    void Remember(const Settings& changed);
+    // Remembers a value changed in this window (only that value: another copy of the game
+    // may have changed others); a failure is said.
+    void Remember(const SettingsChange& change);
     // The end of a change of one value: applied, it is the player's choice from now on
     // (remembered, the command line's value for this run dropped); else failure is said.
     // The window shows what holds either way.

@@ -107,5 +107,59 @@ TEST(KeyBindings, TheLastBindingOfAnActionStays) {
     EXPECT_EQ(b.InputsOf(GameAction::Cancel), std::vector<std::string>{"C"});
 }
 
+// The actions the game cannot be played without keep a key on the keyboard: a gamepad
+// button is no last key of theirs, whether the key is taken away or moved elsewhere.
+TEST(KeyBindings, TheActionsTheGameNeedsKeepAKeyboardKey) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;  // taken away first, each allowed
+        const char* input;
+        std::optional<GameAction> moveTo;  // none: taken away
+        Outcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"confirm's last key, only the pad's A besides", {"Return", "Keypad Enter"}, "Space", std::nullopt,
+         Outcome::LastKeyboardKey},
+        {"... nor moved away", {"Return", "Keypad Enter"}, "Space", GameAction::Status, Outcome::LastKeyboardKey},
+        {"up's arrow, the d-pad and stick besides", {}, "Up", std::nullopt, Outcome::LastKeyboardKey},
+        {"down's arrow moved", {}, "Down", GameAction::Cancel, Outcome::LastKeyboardKey},
+        {"left", {}, "Left", std::nullopt, Outcome::LastKeyboardKey},
+        {"right", {}, "Right", GameAction::Up, Outcome::LastKeyboardKey},
+        {"cancel's last key", {"Escape"}, "V", std::nullopt, Outcome::LastKeyboardKey},
+        {"a key of cancel while another stays", {}, "Escape", std::nullopt, Outcome::Bound},
+        {"a pad button of confirm", {"Return", "Keypad Enter"}, "Pad:A", std::nullopt, Outcome::Bound},
+        {"the status screen can do without the keyboard", {}, "B", GameAction::HowToPlay, Outcome::Moved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyBindings b = KeyBindings::Defaults();
+        for (const std::string& input : c.before) ASSERT_EQ(b.Unbind(input).outcome, Outcome::Bound) << input;
+        const std::optional<GameAction> had = b.ActionOf(c.input);
+        const KeyBindings::Change change = c.moveTo ? b.Bind(c.input, *c.moveTo) : b.Unbind(c.input);
+        EXPECT_EQ(change.outcome, c.outcome);
+        if (c.outcome == Outcome::LastKeyboardKey) {
+            EXPECT_EQ(change.from, had);
+            EXPECT_EQ(b.ActionOf(c.input), had) << "nothing changed";
+        }
+    }
+    // A lone Alt is a key of the keyboard: it may be an action's last one.
+    KeyBindings alt = KeyBindings::Defaults();
+    ASSERT_EQ(alt.Bind("LoneAlt", GameAction::Settings).outcome, Outcome::Moved);
+    EXPECT_EQ(alt.Unbind("F3").outcome, Outcome::Bound);
+    EXPECT_EQ(alt.Unbind("LoneAlt").outcome, Outcome::LastBinding);
+    // Bindings as a file lists them: every action the game needs on the pad alone is refused.
+    for (const GameAction needed : {GameAction::Up, GameAction::Down, GameAction::Left, GameAction::Right,
+                                    GameAction::Confirm, GameAction::Cancel, GameAction::Settings}) {
+        SCOPED_TRACE(std::string(ActionName(needed)));
+        KeyBindings::Map byInput = KeyBindings::Defaults().All();
+        std::erase_if(byInput, [&](const auto& entry) { return entry.second == needed; });
+        byInput.emplace("Pad:X", needed);
+        std::string why;
+        EXPECT_FALSE(KeyBindings::Of(byInput, why));
+        EXPECT_NE(why.find(std::string(ActionName(needed))), std::string::npos) << why;
+        EXPECT_NE(why.find("keyboard"), std::string::npos) << why;
+    }
+}
+
 }  // namespace
 }  // namespace veldane

@@ -79,6 +79,14 @@ TEST(Options, TheUsageNamesTheFinalFoe) {
     EXPECT_EQ(Usage().find("dragon"), std::string::npos);
 }
 
+// The keys of the help are the game's keys, every command's among them.
+TEST(Options, TheUsageListsEveryCommandKey) {
+    const std::string usage = Usage();
+    for (const char* key : {"F1", "F2", "F3 ", "F10", "F11", "Alt+Enter", "Space", "Esc"})
+        EXPECT_NE(usage.find(key), std::string::npos) << key;
+    EXPECT_NE(usage.find("F3 opens the settings"), std::string::npos) << usage;
+}
+
 TEST(Options, FullScreenIsAskedForOnly) {
     EXPECT_FALSE(ParseOptions({}).options.fullScreen) << "a window unless asked";
     EXPECT_NE(Usage().find("--fullscreen"), std::string::npos);

@@ -174,7 +174,7 @@ struct Launch {
             // What the game remembers later goes to the store it was given (none in a
             // seeded run).
             settingsSavesBefore = settings.saves;
-            rememberedLater = game.RememberSettings(game.RememberedSettings(), laterError);
+            rememberedLater = game.RememberSettings([](Settings&) {}, laterError);
             app.CloseAll();
             app.Collect();
             // As the program does: the windows are gone, the game is still there.
@@ -195,7 +195,7 @@ struct Launch {
     public:
         explicit Forward(MemorySettings& to) : to_(to) {}
         Loaded Load() override { return to_.Load(); }
-        bool Save(const Settings& s, std::string& error) override { return to_.Save(s, error); }
+        bool Change(const SettingsChange& change, std::string& error) override { return to_.Change(change, error); }
         std::string Where() const override { return to_.Where(); }
 
     private:

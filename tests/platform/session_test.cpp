@@ -81,6 +81,31 @@ TEST(Session, TheLanguageChangesWhileTheWindowsAreShown) {
     EXPECT_EQ(commands, (std::vector<std::string>{"Attack", "攻撃", "Attack"}));
 }
 
+// A run started without sound cannot turn it on, and says why in the game's language.
+TEST(Session, WhySoundCannotBeTurnedOnIsSaidInTheGamesLanguage) {
+    SessionOptions options;
+    options.allowHeadless = true;
+    options.mute = true;
+    SdlSession sdl(options);
+    const CatalogueTranslations languages(VELDANE_BUILD_DIR "/locale");
+    std::string error;
+    std::unique_ptr<ui::Translator> english = languages.Load("en", error);
+    ASSERT_TRUE(english) << error;
+    struct Case {
+        const ui::Translator& texts;
+        const char* why;
+    };
+    for (const Case& c : {Case{*english, "this run started without sound (--mute)"},
+                          Case{ui::JapaneseTexts(), "この回は音なしで始まりました（--mute）"}}) {
+        SCOPED_TRACE(c.why);
+        sdl.SetTranslator(c.texts);
+        std::string why;
+        EXPECT_FALSE(sdl.SetMute(false, why));
+        EXPECT_EQ(why, c.why);
+        EXPECT_TRUE(sdl.SetMute(true, why)) << "without sound it is off already";
+    }
+}
+
 // A main screen that counts its keys and runs a step on the first one.
 class KeyCounter : public ui::Screen {
 public:

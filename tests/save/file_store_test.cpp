@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -76,6 +77,71 @@ TEST(FileSaveStore, APlantedLinkIsNeverFollowed) {
     EXPECT_EQ(fs::read_symlink(folder / "save.json.tmp"), target);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store.SavePath())));
     EXPECT_EQ(Slurp(store.SavePath()), "the save");
+}
+
+// A save that is a link (a dotfiles set-up) is written through: the link stays a link and
+// its target takes the new save, replaced atomically in the target's own folder; a link to
+// a link, or to a save not made yet, as well.
+TEST(FileSaveStore, ASaveThatIsALinkIsWrittenThroughToItsTarget) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path& save, const fs::path& dotfiles)> link;  // the target
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a link", [](const fs::path& save, const fs::path& dotfiles) {
+                  std::ofstream(dotfiles / "save.json", std::ios::binary) << "the old save";
+                  fs::create_symlink(dotfiles / "save.json", save);
+                  return dotfiles / "save.json";
+              }},
+             {"a relative link to a link", [](const fs::path& save, const fs::path& dotfiles) {
+                  std::ofstream(dotfiles / "real.json", std::ios::binary) << "the old save";
+                  fs::create_symlink("real.json", dotfiles / "save.json");
+                  fs::create_symlink(fs::relative(dotfiles / "save.json", save.parent_path()), save);
+                  return dotfiles / "real.json";
+              }},
+             {"a link to a save not made yet", [](const fs::path& save, const fs::path& dotfiles) {
+                  fs::create_symlink(dotfiles / "save.json", save);
+                  return dotfiles / "save.json";
+              }},
+         }) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const fs::path dotfiles = tmp.Path() / "dotfiles";
+        fs::create_directories(dotfiles);
+        FileSaveStore store(tmp.Path() / "veldane");
+        ASSERT_EQ(store.Claim().kind, SaveStore::ClaimKind::Ours);
+        const fs::path target = c.link(store.SavePath(), dotfiles);
+        std::string error;
+        ASSERT_TRUE(WriteNow(store, "the save", error)) << error;
+        EXPECT_TRUE(fs::is_symlink(store.SavePath())) << "the link was replaced";
+        EXPECT_EQ(Slurp(target), "the save");
+        EXPECT_EQ(store.Read().text, "the save");
+        EXPECT_EQ(Names(tmp.Path() / "veldane"), (std::vector<std::string>{"lock", "save.json"}));
+        EXPECT_EQ(Names(dotfiles).size(), fs::is_symlink(dotfiles / "save.json") ? 2u : 1u) << "no temporary file left";
+    }
+}
+
+// A link out into a folder the player does not own is not followed: the write is refused,
+// naming the folder, and the link and its target stay as they were.
+TEST(FileSaveStore, ALinkIntoAFolderOfSomeoneElseIsNotWrittenThrough) {
+    TempFolder tmp;
+    fs::path foreign = "/";
+    if (::geteuid() == 0) {
+        foreign = tmp.Path() / "someone-else";
+        fs::create_directories(foreign);
+        ASSERT_EQ(::chown(foreign.c_str(), 65534, 65534), 0);
+        std::ofstream(foreign / "save.json", std::ios::binary) << "not the player's";
+    }
+    FileSaveStore store(tmp.Path() / "veldane");
+    ASSERT_EQ(store.Claim().kind, SaveStore::ClaimKind::Ours);
+    fs::create_symlink(foreign / "save.json", store.SavePath());
+    const std::string before = Slurp(foreign / "save.json");
+    std::string error;
+    EXPECT_FALSE(WriteNow(store, "the save", error));
+    EXPECT_NE(error.find("not the player's own"), std::string::npos) << error;
+    EXPECT_NE(error.find(foreign.string()), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(store.SavePath()));
+    EXPECT_EQ(Slurp(foreign / "save.json"), before);
 }
 
 // A write that fails leaves nothing behind but what was there.

@@ -5,13 +5,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "core/settings_format.h"
 #include "game/language_choice.h"
+#include "platform/os/folder_lock.h"
 #include "platform/os/settings_file.h"
 #include "save/save_fixture.h"
 
@@ -138,6 +143,72 @@ TEST(SettingsFormat, KeysAreReadWrittenAndCheckedLikeTheRest) {
     EXPECT_NE(again.find("\"theme\": 3"), std::string::npos) << again;
 }
 
+// The settings that make the game's own part of the file the longest: every key and button
+// bound, the longest language code, the widest numbers and switches.
+Settings LongestOwnSettings() {
+    KeyBindings::Map byInput = KeyBindings::Defaults().All();
+    for (const std::string& input : KnownInputs())
+        if (!IsDesktopKey(input)) byInput.emplace(input, GameAction::Status);
+    std::string why;
+    Settings s;
+    s.keys = KeyBindings::Of(byInput, why).value();
+    s.language = "fil_PH";
+    s.volume = 100;
+    s.scale = 8;
+    return s;
+}
+
+// Whatever file the game accepts, it writes back as one it accepts again, whatever the
+// player then changes: also the largest, filled with what a later version might add (a
+// long text, an action of 10,000 keys, numbers the game writes longer than they were read).
+TEST(SettingsFormat, TheLargestFileItAcceptsIsWrittenBackReadable) {
+    struct Case {
+        const char* what;
+        std::string head, filler, tail;
+    };
+    const std::string start = R"({"format": "veldane-settings", "version": 3, "language": "en", )";
+    for (const Case& c : std::vector<Case>{
+             {"a long text", start + R"("note": ")", "x", R"("})"},
+             {"an action of a later version", start + R"("keys": {"jump": [)", R"("J", )", R"("J"]}})"},
+             {"numbers", start + R"("curve": [)", "1e5,", "1e5]}"},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto file = [&](size_t n) {
+            std::string text = c.head;
+            for (size_t i = 0; i < n; ++i) text += c.filler;
+            return text + c.tail;
+        };
+        // The most fillers a file the game accepts holds.
+        size_t low = 0, high = kSettingsMaxBytes / c.filler.size() + 1;
+        ASSERT_TRUE(ReadSettings(file(low)).ok);
+        ASSERT_FALSE(ReadSettings(file(high)).ok);
+        while (high - low > 1) {
+            const size_t mid = (low + high) / 2;
+            (ReadSettings(file(mid)).ok ? low : high) = mid;
+        }
+        const std::string largest = file(low);
+        EXPECT_GT(largest.size(), 25000u) << "a later version's members have room";
+        for (const Settings& changed : {ReadSettings(largest).settings, LongestOwnSettings()}) {
+            const std::string written = SettingsText(changed, largest);
+            EXPECT_LE(written.size(), kSettingsMaxBytes);
+            const SettingsReadResult back = ReadSettings(written);
+            ASSERT_TRUE(back.ok) << back.error;
+            EXPECT_TRUE(back.settings == changed);
+            EXPECT_EQ(SettingsText(changed, written), written) << "written twice, the same";
+        }
+    }
+    // The file of an unknown action of 10,000 keys: kept, and what was read is read again.
+    std::string jump = start + R"("keys": {"jump": [)";
+    for (int i = 0; i < 10000; ++i) jump += R"("J", )";
+    jump += R"("J"]}})";
+    ASSERT_TRUE(ReadSettings(jump).ok);
+    Settings quieter = ReadSettings(jump).settings;
+    quieter.volume = 40;
+    const std::string written = SettingsText(quieter, jump);
+    ASSERT_TRUE(ReadSettings(written).ok) << written.size() << " bytes";
+    EXPECT_EQ(nlohmann::json::parse(written)["keys"]["jump"].size(), 10001u);
+}
+
 TEST(SettingsFormat, SoundAndWindowAreReadWrittenAndChecked) {
     const std::string head = R"({"format": "veldane-settings", "version": 3)";
     struct Case {
@@ -189,7 +260,7 @@ TEST(SettingsFile, RemembersAcrossRunsAndWritesAtomically) {
         EXPECT_EQ(none.settings.language, "");
         EXPECT_EQ(none.problem, "");
         std::string error;
-        ASSERT_TRUE(first.Save(Settings{"en"}, error)) << error;  // the folder is made
+        ASSERT_TRUE(first.Change([](Settings& s) { s.language = "en"; }, error)) << error;  // the folder is made
     }
     SettingsFile second(folder);
     const SettingsFile::Loaded loaded = second.Load();
@@ -197,47 +268,102 @@ TEST(SettingsFile, RemembersAcrossRunsAndWritesAtomically) {
     EXPECT_EQ(loaded.settings.language, "en");
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"settings.json"}) << "no temporary file is left behind";
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.lock"})) << "no temporary file is left behind";
     struct stat st {};
     ASSERT_EQ(::stat(second.Path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-// A file that cannot be used is never trusted nor lost: it is moved aside under a name of
-// its own, the run starts with the defaults, and the next write makes a good file.
-// Two copies of the game remembering a language at the same moment: each write has a
-// temporary file of its own, so both succeed and the file is always one of theirs.
-TEST(SettingsFile, TwoCopiesWritingAtOnceBothSucceed) {
+// Two copies of the game changing settings at the same moment, each its own value again and
+// again: every change is read, made and written under the settings' lock, so neither copy
+// loses the other's, and the file is always whole.
+TEST(SettingsFile, TwoCopiesChangingAtOnceKeepEachOthersChanges) {
     TempFolder tmp;
     const fs::path folder = tmp.Path() / "veldane";
     constexpr int kRounds = 50;
     std::atomic<int> ready{0};
-    auto copy = [&](const char* language, std::string& firstError) {
+    auto copy = [&](const SettingsChange& change, std::string& firstError) {
         SettingsFile file(folder);
         file.Load();
         ++ready;
         while (ready < 2) std::this_thread::yield();  // both start writing together
         for (int i = 0; i < kRounds && firstError.empty(); ++i) {
             std::string error;
-            if (!file.Save(Settings{language}, error)) firstError = error.empty() ? "failed" : error;
+            if (!file.Change(change, error)) firstError = error.empty() ? "failed" : error;
         }
     };
-    std::string enError, jaError;
-    std::thread en(copy, "en", std::ref(enError));
-    std::thread ja(copy, "ja", std::ref(jaError));
+    std::string enError, volumeError;
+    std::atomic<int> volume{0};
+    std::thread en(copy, [](Settings& s) { s.language = "en"; }, std::ref(enError));
+    std::thread quieter(copy, [&volume](Settings& s) { s.volume = ++volume; }, std::ref(volumeError));
     en.join();
-    ja.join();
+    quieter.join();
     EXPECT_EQ(enError, "");
-    EXPECT_EQ(jaError, "");
+    EXPECT_EQ(volumeError, "");
     SettingsFile after(folder);
     const SettingsFile::Loaded loaded = after.Load();
     EXPECT_EQ(loaded.problem, "");
-    EXPECT_TRUE(loaded.settings.language == "en" || loaded.settings.language == "ja") << loaded.settings.language;
+    EXPECT_EQ(loaded.settings.language, "en");
+    EXPECT_EQ(loaded.settings.volume, kRounds);
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"settings.json"}) << "no temporary file is left behind";
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.lock"})) << "no temporary file is left behind";
 }
 
+// Copy 1 switches to English, copy 2, started before, then lowers its volume: the file
+// holds both. A file changed meanwhile into one the game cannot read is left as it is; a
+// lock another copy holds too long is said.
+TEST(SettingsFile, AChangeIsMadeToTheSettingsAsKeptNow) {
+    TempFolder tmp;
+    SettingsFile one(tmp.Path(), std::chrono::milliseconds(0));
+    SettingsFile two(tmp.Path(), std::chrono::milliseconds(0));
+    one.Load();
+    two.Load();
+    std::string error;
+    ASSERT_TRUE(one.Change([](Settings& s) { s.language = "en"; }, error)) << error;
+    ASSERT_TRUE(two.Change([](Settings& s) { s.volume = 30; }, error)) << error;
+    SettingsReadResult kept = ReadSettings(Slurp(one.Path()));
+    ASSERT_TRUE(kept.ok) << kept.error;
+    EXPECT_EQ(kept.settings.language, "en");
+    EXPECT_EQ(kept.settings.volume, 30);
+
+    Put(one.Path(), "{\"format\": \"veldane-sett");
+    EXPECT_FALSE(two.Change([](Settings& s) { s.mute = true; }, error));
+    EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
+    EXPECT_EQ(Slurp(one.Path()), "{\"format\": \"veldane-sett");
+
+    fs::remove(one.Path());
+    int held = -1;
+    ASSERT_EQ(platform::TakeLock(tmp.Path() / "settings.lock", held, error), platform::LockOutcome::Locked) << error;
+    EXPECT_FALSE(two.Change([](Settings& s) { s.mute = true; }, error));
+    EXPECT_NE(error.find("settings.lock"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(one.Path()));
+    platform::ReleaseLock(held);
+    ASSERT_TRUE(two.Change([](Settings& s) { s.mute = true; }, error)) << error;
+    EXPECT_TRUE(ReadSettings(Slurp(one.Path())).settings.mute);
+}
+
+// A settings file that is a link (a dotfiles set-up) stays one: its target is changed.
+TEST(SettingsFile, ALinkedFileIsChangedThroughTheLink) {
+    TempFolder tmp;
+    const fs::path dotfiles = tmp.Path() / "dotfiles" / "settings.json";
+    Put(dotfiles, R"({"format": "veldane-settings", "version": 3, "language": "en"})");
+    SettingsFile file(tmp.Path() / "veldane");
+    fs::create_directories(tmp.Path() / "veldane");
+    fs::create_symlink(dotfiles, file.Path());
+    EXPECT_EQ(file.Load().settings.language, "en");
+    std::string error;
+    ASSERT_TRUE(file.Change([](Settings& s) { s.volume = 70; }, error)) << error;
+    EXPECT_TRUE(fs::is_symlink(file.Path()));
+    const SettingsReadResult kept = ReadSettings(Slurp(dotfiles));
+    EXPECT_EQ(kept.settings.language, "en");
+    EXPECT_EQ(kept.settings.volume, 70);
+}
+
+// A file that cannot be used is never trusted nor lost: it is moved aside under a name of
+// its own, the run starts with the defaults, and the next write makes a good file.
 TEST(SettingsFile, AnUnusableFileIsKeptAsideAndNamed) {
     struct Case {
         const char* what;
@@ -275,7 +401,7 @@ TEST(SettingsFile, AnUnusableFileIsKeptAsideAndNamed) {
         }
         EXPECT_FALSE(fs::exists(fs::symlink_status(file.Path())));
         std::string error;
-        ASSERT_TRUE(file.Save(Settings{"ja"}, error)) << error;
+        ASSERT_TRUE(file.Change([](Settings& s) { s.language = "ja"; }, error)) << error;
         EXPECT_EQ(ReadSettings(Slurp(file.Path())).settings.language, "ja");
     }
 }
@@ -290,7 +416,7 @@ TEST(SettingsFile, AFileInPlaceOfTheFolderHoldsNoSettingsAndTakesNone) {
     EXPECT_EQ(loaded.problem, "");
     EXPECT_FALSE(loaded.keptAs);
     std::string error;
-    EXPECT_FALSE(file.Save(Settings{"en"}, error));
+    EXPECT_FALSE(file.Change([](Settings& s) { s.language = "en"; }, error));
     EXPECT_NE(error.find(tmp.Path().string()), std::string::npos) << error;
     EXPECT_EQ(Slurp(tmp.Path() / "veldane"), "someone else's");
 }
@@ -313,12 +439,24 @@ TEST(LanguageChoice, TheCommandLineThenTheLastChoiceThenJapanese) {
              {"en", "en", "en", false, false},
              {"ja", "en", "ja", true, false},
              {"fr", "en", "fr", true, false},  // asked for: the catalogue's own error tells
+             // A language with its country, remembered as given: the game's language of it.
+             {std::nullopt, "en_GB", "en", false, false},
+             {std::nullopt, "ja_JP", "ja", false, false},
+             {std::nullopt, "fr_FR", "ja", false, true},
+             {"en_GB", "en_GB", "en", false, false},
+             {"en", "en_GB", "en", false, false},
          }) {
         SCOPED_TRACE(c.given.value_or("-") + " / " + c.remembered);
         const LanguageChoice choice = ChooseLanguage(c.given, c.remembered, installed);
         EXPECT_EQ(choice.language, c.language);
         EXPECT_EQ(choice.remember, c.remember);
         EXPECT_EQ(choice.unavailable, c.unavailable);
+    }
+    // The settings file's language and --lang mean the same language by one rule.
+    for (const char* code : {"en", "en_GB", "en_US", "ja", "ja_JP"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(ChooseLanguage(std::nullopt, code, installed).language,
+                  ChooseLanguage(std::string(code), "", installed).language);
     }
 }
 

@@ -96,7 +96,7 @@ TEST_F(SettingsWindow, OpensAsADialogBesideTheFieldFromF3AndTheMenu) {
     EXPECT_EQ(w()->cmdScale.Caption(), "1倍");
     EXPECT_EQ(w()->cmdFullScreen.Caption(), "オフ");
     EXPECT_EQ(w()->cmdKeys[kKeyStatus - kKeyUp]->Caption(), "B, Pad:Start, Pad:Y");
-    EXPECT_EQ(w()->cmdRestore.Caption(), "初期設定に戻す");
+    EXPECT_EQ(w()->cmdRestore.Caption(), "キーを初期設定に戻す") << "it restores the keys only";
 
     // While it is open the field takes no keys: the hero stands still.
     const int16_t y = t.state().Hero().Y;
@@ -122,7 +122,7 @@ TEST_F(SettingsWindow, EveryChoiceAppliesAtOnceAndIsRemembered) {
     const std::vector<Case> cases = {
         {"volume down with Left", {keys::kDown, keys::kLeft, keys::kLeft}, {"volume 90", "volume 80"},
          [](const Settings& s) { EXPECT_EQ(s.volume, 80); }},
-        {"volume stops at 100", {keys::kDown, keys::kDown, keys::kRight, keys::kSpace}, {},
+        {"volume stops at 100", {keys::kDown, keys::kTab, keys::kRight, keys::kSpace}, {},
          [](const Settings& s) { EXPECT_EQ(s.volume, 100); }},
         {"volume by its buttons", {keys::kDown, keys::kSpace, keys::kSpace, keys::kTab, keys::kSpace},
          {"volume 90", "volume 80", "volume 90"}, [](const Settings& s) { EXPECT_EQ(s.volume, 90); }},
@@ -177,6 +177,29 @@ TEST_F(SettingsWindow, AValueChosenHereTakesOverFromTheCommandLines) {
     EXPECT_EQ(t.game().RunSettings().volume, Kept().volume);
     EXPECT_TRUE(t.game().RunSettings().mute);
     EXPECT_FALSE(Kept().mute) << "the command line's value is never remembered";
+}
+
+// Up and Down move between rows: the volume's "-" and "+" are one row, whose buttons Tab
+// goes through.
+TEST_F(SettingsWindow, UpAndDownMoveBetweenRows) {
+    struct Case {
+        std::vector<int> presses;  // from the first row
+        Row to;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{keys::kDown}, kVolumeDown},
+             {{keys::kDown, keys::kDown}, kSound},
+             {{keys::kDown, keys::kTab, keys::kDown}, kSound},
+             {{keys::kDown, keys::kDown, keys::kUp}, kVolumeDown},
+             {{keys::kDown, keys::kTab, keys::kUp}, kLanguage},
+             {{keys::kDown, keys::kDown, keys::kDown, keys::kUp, keys::kUp, keys::kUp}, kLanguage},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(c.presses));
+        w()->SetFocusedButton(&w()->cmdLanguage);
+        for (int vk : c.presses) t.PressOn(*w(), vk);
+        EXPECT_EQ(w()->FocusedButton(), w()->Buttons()[static_cast<size_t>(c.to)]);
+    }
+    EXPECT_TRUE(t.presentation().changes.empty()) << "moving changes nothing";
 }
 
 TEST_F(SettingsWindow, AScaleChangeCentresTheFullScreensAtTheNewScale) {
@@ -298,6 +321,21 @@ TEST_F(SettingsWindow, KeysAreChosenByPressingThemByTheRulesOfTheBindings) {
     }
 }
 
+// Pressing each of confirm's keys twice on its row (the row's button, then the key) takes
+// them away one by one until the last key on the keyboard, which stays: said, and the
+// gamepad's A alone never does confirm's part.
+TEST_F(SettingsWindow, TheKeyboardKeepsAKeyForConfirm) {
+    for (const char* input : {"Return", "Space", "Keypad Enter"}) Choose(kKeyConfirm, input);
+    const std::vector<std::string> left = t.game().Keys().InputsOf(GameAction::Confirm);
+    EXPECT_EQ(left, (std::vector<std::string>{"Keypad Enter", "Pad:A"}));
+    EXPECT_EQ(w()->lblMessage.Text(), "Keypad Enterは決定のキーボードの最後のキーなので外せません。");
+    EXPECT_EQ(Kept().keys.InputsOf(GameAction::Confirm), left);
+    // Nor can it move to another action.
+    Choose(kKeyStatus, "Keypad Enter");
+    EXPECT_EQ(t.game().Keys().ActionOf("Keypad Enter"), GameAction::Confirm);
+    EXPECT_EQ(w()->lblMessage.Text(), "Keypad Enterは決定のキーボードの最後のキーなので移せません。");
+}
+
 TEST_F(SettingsWindow, TheMenuBarShowsAMovedCommandKeyAtOnce) {
     Choose(kKeySettings, "F6");
     Choose(kKeySettings, "F3");  // taken away: F6 stays
@@ -381,6 +419,28 @@ TEST_F(SettingsWindow, AScaleChangeLeavesTheStatusScreenAndABattleAsTheyWere) {
     EXPECT_EQ(s.Enemy.HitPoints, hp);
     const ui::Desktop d = t.app().GetDesktop();
     EXPECT_EQ(battle->Left(), (d.width - battle->Width()) / 2);
+}
+
+// Two copies of the game remember into one settings file: each change is made to the
+// settings as they are kept at that moment, so neither copy undoes the other's change.
+TEST_F(SettingsWindow, TwoCopiesEachKeepTheirChange) {
+    TestGame other;
+    other.game().UseSettings(&store, Settings{});
+    other.Press(keys::kF3);
+    SettingsScreen& second = *other.game().SettingsWindow();
+    To(kVolumeDown);
+    Press({keys::kSpace});  // this copy: the volume 90
+    for (int i = 0; i < kKeyStatus; ++i) other.PressOn(second, keys::kTab);
+    other.PressOn(second, keys::kSpace);
+    other.presentation().Press("F5");  // the other: F5 opens the status screen
+    other.app().Collect();
+    EXPECT_EQ(Kept().volume, 90);
+    EXPECT_EQ(Kept().keys.ActionOf("F5"), GameAction::Status);
+    To(kSound);
+    Press({keys::kSpace});  // this copy again: the sound off
+    EXPECT_TRUE(Kept().mute);
+    EXPECT_EQ(Kept().keys.ActionOf("F5"), GameAction::Status) << "the other copy's key stays";
+    EXPECT_EQ(Kept().volume, 90);
 }
 
 // The file round trip: what the window chose is what the next start reads.

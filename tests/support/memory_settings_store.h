@@ -1,5 +1,5 @@
 #pragma once
-// Settings kept in memory as the file's text: Save writes the text a settings file would
+// Settings kept in memory as the file's text: Change writes the text a settings file would
 // hold, Load reads it back, so a round trip goes through the real format. It can be told
 // to fail its writes.
 
@@ -21,11 +21,22 @@ public:
         else loaded.problem = read.error;
         return loaded;
     }
-    bool Save(const Settings& settings, std::string& error) override {
+    // Like the file: the change is made to the settings kept now.
+    bool Change(const SettingsChange& change, std::string& error) override {
         if (failWrites) {
             error = "the disk is full";
             return false;
         }
+        Settings settings;
+        if (text) {
+            SettingsReadResult read = ReadSettings(*text);
+            if (!read.ok) {
+                error = read.error;
+                return false;
+            }
+            settings = std::move(read.settings);
+        }
+        change(settings);
         text = SettingsText(settings, text.value_or(""));
         return true;
     }

@@ -16,7 +16,6 @@ SettingsStore::Loaded MemorySettings::Load() {
         SettingsReadResult read = ReadSettings(*text);
         if (read.ok) {
             loaded.settings = std::move(read.settings);
-            loadedText_ = *text;
             return loaded;
         }
         loaded.problem = read.error;
@@ -35,7 +34,7 @@ SettingsStore::Loaded MemorySettings::Load() {
     return loaded;
 }
 
-bool MemorySettings::Save(const Settings& settings, std::string& error) {
+bool MemorySettings::Change(const SettingsChange& change, std::string& error) {
     if (!mayWrite_) {
         error = Where() + " could not be read nor moved aside, so it is left as it is";
         return false;
@@ -44,9 +43,19 @@ bool MemorySettings::Save(const Settings& settings, std::string& error) {
         error = *writeFailure;
         return false;
     }
+    // The settings as kept now, changed.
+    Settings settings;
+    if (text) {
+        SettingsReadResult read = ReadSettings(*text);
+        if (!read.ok) {
+            error = read.error;
+            return false;
+        }
+        settings = std::move(read.settings);
+    }
+    change(settings);
     ++saves;
-    text = SettingsText(settings, loadedText_);
-    loadedText_ = *text;
+    text = SettingsText(settings, text.value_or(""));
     return true;
 }
 

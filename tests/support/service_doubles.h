@@ -33,18 +33,17 @@ class MemorySettings : public SettingsStore {
 public:
     std::optional<std::string> text;          // the "file", if there is one
     std::optional<std::string> unreadable;    // Load cannot read it, for this reason
-    std::optional<std::string> writeFailure;  // Save fails with this reason
+    std::optional<std::string> writeFailure;  // Change fails with this reason
     bool mayMoveAside = true;                 // whether a spoilt "file" can be set aside
     std::vector<std::string> keptAside;       // the texts set aside, in order
     int loads = 0;
     int saves = 0;
 
     Loaded Load() override;
-    bool Save(const Settings& settings, std::string& error) override;
+    bool Change(const SettingsChange& change, std::string& error) override;
     std::string Where() const override { return "/memory/settings.json"; }
 
 private:
-    std::string loadedText_;
     bool mayWrite_ = true;
 };
 

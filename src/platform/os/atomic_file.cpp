@@ -34,6 +34,56 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// Whether folder belongs to the user the game runs as; error says why not.
+bool OwnFolder(const fs::path& folder, const fs::path& link, std::string& error) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) {
+        error = Why(folder, errno);
+        return false;
+    }
+    if (st.st_uid == ::geteuid()) return true;
+    error = link.string() + " is a link into " + folder.string() +
+            ", a folder that is not the player's own: the game does not write through it";
+    return false;
+}
+
+// Where a write to path goes: path itself, or, when it is a symbolic link (a dotfiles
+// set-up), the file at the end of its links (written anew when it is not there yet), so that
+// the link stays. A link is followed only where each link and the file it ends at lie in
+// folders of the player's own: someone else's folder never decides where the player's file
+// is written.
+std::optional<fs::path> WriteTarget(const fs::path& path, std::string& error) {
+    constexpr int kMostLinks = 40;  // as the system follows them
+    fs::path at = path;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno == ENOENT && links > 0) break;  // the link's file is made by this write
+            if (errno == ENOENT) return path;
+            error = Why(at, errno);
+            return std::nullopt;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            if (links == 0) return path;
+            break;
+        }
+        if (links == kMostLinks) {
+            error = Why(path, ELOOP);
+            return std::nullopt;
+        }
+        if (!OwnFolder(at.parent_path(), path, error)) return std::nullopt;
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) {
+            error = at.string() + ": " + ec.message();
+            return std::nullopt;
+        }
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    if (!OwnFolder(at.parent_path(), path, error)) return std::nullopt;
+    return at.lexically_normal();
+}
+
 std::string TimeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -83,7 +133,11 @@ FileRead ReadSmallFile(const fs::path& path, size_t maxBytes) {
     return r;
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view text, std::string& error) {
+bool WriteFileAtomically(const fs::path& given, std::string_view text, std::string& error) {
+    // A link is written through: the new file replaces the link's target, in its folder.
+    const std::optional<fs::path> target = WriteTarget(given, error);
+    if (!target) return false;
+    const fs::path& path = *target;
     // A temporary file of this write's own, beside the file: made new (never an existing
     // file, never through a link planted there), so two writers never share one and a
     // link cannot send the bytes elsewhere.

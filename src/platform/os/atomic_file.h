@@ -27,6 +27,10 @@ FileRead ReadSmallFile(const std::filesystem::path& path, size_t maxBytes);
 // renamed over path, so that a kill or a power cut at any moment leaves either the old file
 // or the new one. Two writers at once each have their own temporary file. False with a
 // reason (path and error) when it could not; the temporary file is then gone again.
+// A path that is a symbolic link (a dotfiles set-up) stays one: the file it leads to is
+// replaced so, in that file's folder (made when not there yet). A link is only followed
+// through folders that belong to the player (the user the game runs as); one into another
+// user's folder is refused, saying so. (On Windows a link is replaced by the file.)
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
 
 // Moves path aside, in its own folder, as <stem>-<local time>.json (with -2, -3 ... when that

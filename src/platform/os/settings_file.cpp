@@ -1,13 +1,18 @@
 #include "platform/os/settings_file.h"
 
+#include <chrono>
+#include <thread>
+
 #include "core/utf8_path.h"
 #include "platform/os/atomic_file.h"
+#include "platform/os/folder_lock.h"
 
 namespace veldane::platform {
 
 namespace fs = std::filesystem;
 
-SettingsFile::SettingsFile(fs::path folder) : folder_(std::move(folder)) {}
+SettingsFile::SettingsFile(fs::path folder, std::chrono::milliseconds lockPatience)
+    : folder_(std::move(folder)), lockPatience_(lockPatience) {}
 
 std::string SettingsFile::Where() const { return PathText(Path()); }
 
@@ -19,7 +24,6 @@ SettingsFile::Loaded SettingsFile::Load() {
         SettingsReadResult read = ReadSettings(file.text);
         if (read.ok) {
             loaded.settings = std::move(read.settings);
-            loadedText_ = file.text;
             return loaded;
         }
         loaded.problem = read.error;
@@ -35,7 +39,7 @@ SettingsFile::Loaded SettingsFile::Load() {
     return loaded;
 }
 
-bool SettingsFile::Save(const Settings& settings, std::string& error) {
+bool SettingsFile::Change(const SettingsChange& change, std::string& error) {
     if (!mayWrite_) {
         error = PathText(Path()) + " could not be read nor moved aside, so it is left as it is";
         return false;
@@ -46,10 +50,45 @@ bool SettingsFile::Save(const Settings& settings, std::string& error) {
         error = PathText(folder_) + ": " + ec.message();
         return false;
     }
-    const std::string text = SettingsText(settings, loadedText_);
-    if (!WriteFileAtomically(Path(), text, error)) return false;
-    loadedText_ = text;
-    return true;
+    // The settings' own lock, from reading the file to replacing it: another copy changing
+    // settings meanwhile waits its turn (a change takes a few milliseconds), then reads
+    // this one's change.
+    const fs::path lockFile = folder_ / "settings.lock";
+    int lock = -1;
+    for (auto waited = std::chrono::milliseconds(0);; waited += kLockRetry) {
+        const LockOutcome outcome = TakeLock(lockFile, lock, error);
+        if (outcome == LockOutcome::Locked) break;
+        if (outcome == LockOutcome::Failed) return false;
+        if (waited >= lockPatience_) {
+            error = PathText(lockFile) + ": another copy of the game has been changing the settings for too long";
+            return false;
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    struct Unlock {
+        int& handle;
+        ~Unlock() { ReleaseLock(handle); }
+    } unlock{lock};
+    // The settings as they are kept now: the defaults when there is no file (any more).
+    const FileRead file = ReadSmallFile(Path(), kSettingsMaxBytes);
+    Settings settings;
+    std::string previous;
+    if (file.kind == FileRead::Kind::Unreadable) {
+        error = PathText(Path()) + " can no longer be read (" + file.reason + "), so it is left as it is";
+        return false;
+    }
+    if (file.kind == FileRead::Kind::Text) {
+        SettingsReadResult read = ReadSettings(file.text);
+        if (!read.ok) {
+            error = PathText(Path()) + " has been changed into something the game cannot read (" + read.error +
+                    "), so it is left as it is";
+            return false;
+        }
+        settings = std::move(read.settings);
+        previous = file.text;
+    }
+    change(settings);
+    return WriteFileAtomically(Path(), SettingsText(settings, previous), error);
 }
 
 }  // namespace veldane::platform

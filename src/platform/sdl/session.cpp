@@ -29,6 +29,9 @@ namespace veldane::platform {
 
 namespace {
 
+// Why a run started without sound cannot turn it on, in the game's language (SetTranslator).
+constexpr const char* kNoSoundReason = N_("この回は音なしで始まりました（--mute）");
+
 const char* const kNoDisplay =
     "No display found: VELDANE needs a graphical desktop (X11 or Wayland). Start it from a desktop "
     "session, or set DISPLAY to the X server to use.";
@@ -158,6 +161,7 @@ struct SdlSession::Impl {
     std::unique_ptr<ui::Sound> sound;
     MixerSound* mixerSound = nullptr;  // the sound when not muted
     int silentVolume = 100;            // the volume kept in a run without sound
+    std::string noSoundReason = kNoSoundReason;  // in the game's language
     // Who takes the key or button pressed while a key is being chosen.
     std::function<void(const std::string&)> capture;
     ui::SteadyClock clock;
@@ -190,6 +194,7 @@ ui::Clock& SdlSession::Clock() { return impl_->clock; }
 void SdlSession::SetTranslator(const ui::Translator& translator) {
     impl_->dialogs.SetCaptions(translator.Text(kCancelCaption), translator.Text(kYesCaption),
                                translator.Text(kNoCaption));
+    impl_->noSoundReason = translator.Text(kNoSoundReason);
 }
 
 bool SdlSession::LanguageChanging(const ui::Translator& next, std::string& error) {
@@ -225,7 +230,7 @@ bool SdlSession::Muted() const { return !impl_->mixerSound || impl_->mixerSound-
 bool SdlSession::SetMute(bool mute, std::string& error) {
     if (!impl_->mixerSound) {
         if (mute) return true;
-        error = "this run started without sound (--mute)";
+        error = impl_->noSoundReason;
         return false;
     }
     impl_->mixerSound->SetMute(mute);
