@@ -64,13 +64,21 @@ press alt+F4
 game_ends "closing the recorded run"
 cp "$settings" "$work/settings-before"
 cp "$recording" "$out/replay_keys_recording.txt"
+# The recorded times (ms) of the window's opening (F3), of Space on the row of Right (the
+# wait begins) and of Esc (the window closes: the wait ends, as the key it took is no
+# input of the game's and so not in the recording).
+opened=$(awk '$2 == "command" && $3 == "settings" { print $1; exit }' "$recording")
+asked=$(awk '$2 == "key-on" && $3 == "settings" && $4 == "32" { print $1; exit }' "$recording")
+closed=$(awk '$2 == "key-on" && $3 == "settings" && $4 == "86" { print $1; exit }' "$recording")
+[ -n "$opened" ] && [ -n "$asked" ] && [ -n "$closed" ] || fail "the recording lacks the window's keys: $(cat "$recording")"
+[ $((closed - asked)) -ge 3000 ] || fail "the recorded run waited for its key only $((closed - asked)) ms"
 
-# 2. The replay: once its settings window is up, the row of Right waits for the recorded
-# run's key for about five seconds. The player's Left then stops the replay; it is no key
-# for Right.
+# 2. The replay at its own pace: once its settings window is up, the row of Right waits
+# for the recorded run's key from the recorded Space to the recorded Esc. In the middle of
+# that wait the player's Left stops the replay; it is no key for Right.
 start --replay "$recording"
 window=$(window_named "設定") || fail "the replay opened no settings window"
-sleep 2.5
+sleep "$(awk -v a="$opened" -v b="$asked" -v c="$closed" 'BEGIN { printf "%.2f", (b + (c - b) / 2 - a) / 1000 }')"
 import -window root "$out/replay_keys_waiting.png" 2>/dev/null
 press Left
 says "the replay was stopped by the player" || fail "Left did not stop the replay"
