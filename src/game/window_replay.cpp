@@ -125,16 +125,11 @@ void WindowReplay::HandOver() {
     if (presentation_) presentation_->HandOver();
     // The keys are the player's again, as they were before the replay: what the recorded
     // run bound is no part of the player's game (the platform never had it: it reads the
-    // player's keys all along). A key row still waiting for the recorded run's key shows
-    // the player's keys and waits no more.
+    // player's keys all along; and a replay has no settings store, so nothing of it reaches
+    // the settings file). A key row still waiting for the recorded run's key shows the
+    // player's keys and waits no more.
     if (game_) {
         game_->SetKeyBindings(playerKeys_);
-        Settings remembered = game_->RememberedSettings();
-        if (!(remembered.keys == playerKeys_)) {
-            remembered.keys = playerKeys_;
-            std::string ignored;
-            game_->RememberSettings(remembered, ignored);
-        }
         game_->SettingsChangedOutside();
     }
 }

@@ -323,9 +323,8 @@ TEST(WindowReplay, AKeyRowWaitingInTheRecordingNeverTakesThePlayersKeys) {
         ASSERT_FALSE(w.replay.Driving());
         EXPECT_TRUE(w.platform.changes.empty()) << "the platform was given keys";
         EXPECT_FALSE(w.platform.Capturing());
-        // The player's keys, in the game and in its remembered settings.
+        // The player's keys are the game's again.
         EXPECT_EQ(w.game->Keys(), mine);
-        EXPECT_EQ(w.game->RememberedSettings().keys, mine);
         const SettingsScreen* s = w.game->SettingsWindow();
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(s->Waiting()) << "a key row still waits for the recorded run's key";
