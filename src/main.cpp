@@ -136,7 +136,9 @@ int main(int argc, char** argv) {
         // The other languages, for a change while the game runs; the platform follows it.
         const platform::CatalogueTranslations languages(data / "locale");
         const uint64_t seed = replayed ? replayed->header.seed : opt.seed.value_or(Random::SeedFromClock());
-        Game game({app, sdl.Sound(), pictures, *system, log, *translator, &languages, &sdl, &sdl}, data, seed);
+        // A replay keeps the recorded run's keys to itself, never the player's (game/window_replay.h).
+        ui::Presentation& presentation = replay ? replay->Presentation(sdl) : static_cast<ui::Presentation&>(sdl);
+        Game game({app, sdl.Sound(), pictures, *system, log, *translator, &languages, &sdl, &presentation}, data, seed);
         start.Prepare(game, {VELDANE_VERSION, seed});
         if (replay) {
             if (SaveStore* saves = replay->Saves()) game.UseSaves(*saves, replayed->header.newGame);

@@ -4,6 +4,7 @@
 #include "battle/battle_values.h"
 #include "field/field_screen.h"
 #include "field/field_values.h"
+#include "game/log.h"
 #include "game/save_keeper.h"
 #include "game/settings_store.h"
 #include "screens/about_screen.h"
@@ -49,10 +50,13 @@ Game::Game(const GameServices& services, std::filesystem::path dataDir, uint64_t
         ShowSettings();
         return true;
     });
+    // Full screen by its key is the player's choice as much as by the settings window's row.
+    app_.SetFullScreenHandler([this](bool on) { FullScreenChosen(on); });
 }
 
 Game::~Game() {
     app_.SetCommandHandler(nullptr);
+    app_.SetFullScreenHandler(nullptr);
     app_.SetCloseHandler(nullptr);
 }
 
@@ -154,6 +158,22 @@ SettingsScreen& Game::ShowSettings() { return ShowOrOpen<SettingsScreen>(*this, 
 void Game::SetKeyBindings(KeyBindings keys) {
     keys_ = std::move(keys);
     if (FieldScreen* field = Field()) field->BuildMenu();
+}
+
+void Game::FullScreenChosen(bool on) {
+    // Chosen anew, it replaces a --fullscreen of this run and is remembered, as a choice
+    // in the settings window is.
+    overrides_.fullScreen.reset();
+    if (settings_.fullScreen != on) {
+        std::string error;
+        if (!RememberSettings([on](Settings& s) { s.fullScreen = on; }, error))
+            log_.Write("full screen cannot be remembered: " + error);
+    }
+    SettingsChangedOutside();
+}
+
+void Game::SettingsChangedOutside() {
+    if (SettingsScreen* s = SettingsWindow()) s->Refresh();
 }
 
 bool Game::ChangeScale(int scale, std::string& error) {

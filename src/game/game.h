@@ -137,6 +137,9 @@ public:
     // bar shows the key of each entry's command (at once, when it is up).
     void SetKeyBindings(KeyBindings keys);
     const KeyBindings& Keys() const { return keys_; }
+    // The keys or full screen changed from outside the settings window (a replay handing
+    // the game over, the full-screen key): the window, when open, shows what holds now.
+    void SettingsChangedOutside();
 
     // How the game is presented (sound, scale, full screen, keys); null when nobody can
     // change it.
@@ -168,6 +171,11 @@ public:
     // have changed others meanwhile, and those stay). False with the reason when it could
     // not be written; it holds for this run all the same.
     bool RememberSettings(const SettingsChange& change, std::string& error);
+    // The player turned full screen on or off by its key (F11, Alt+Enter): remembered as
+    // a choice in the settings window is (the command line's --fullscreen for this run
+    // gives way to it), and the settings window, when open, shows it. One that cannot be
+    // written is said on the log; it holds for this run all the same.
+    void FullScreenChosen(bool on);
 
     // Every text on every open window changes to the language code ("ja", "en") at once,
     // each screen keeping its state: the texts loaded from the translation source, the

@@ -103,6 +103,7 @@ std::unique_ptr<ui::Translator> Startup::LoadTexts() {
 void Startup::Prepare(Game& game, const RunIdentity& run) {
     Log& log = services_.log;
     Record(game, run);
+    FitRememberedScale(game);
     // The player's keys, or the defaults when the settings have none (or spoilt ones).
     game.SetKeyBindings(remembered_.settings.keys);
     game.UseSettings(replayed_ ? nullptr : settings_.get(), remembered_.settings, choices_.overrides);
@@ -151,6 +152,25 @@ void Startup::Prepare(Game& game, const RunIdentity& run) {
     else if (!settingsKept)
         TellAtStart(game, game.Tr("設定"), game.Tr("HOME も XDG_CONFIG_HOME も決まっていないため、設定は記録しません。"));
     started_ = true;
+}
+
+void Startup::FitRememberedScale(Game& game) {
+    // A scale the command line gave holds as given, for its run.
+    ui::Presentation* p = game.Presentation();
+    const int remembered = remembered_.settings.scale;
+    if (!p || choices_.overrides.scale || remembered <= 0 || choices_.settings.scale != remembered) return;
+    const std::vector<int> fit = p->FittingScales();
+    if (fit.empty() || std::find(fit.begin(), fit.end(), remembered) != fit.end()) return;
+    // A smaller desktop than the one the scale was chosen on: the largest that fits, for
+    // this run. The remembered scale stays for the bigger desktop.
+    std::string error;
+    if (game.ChangeScale(fit.back(), error))
+        services_.log.Write("the remembered scale " + std::to_string(remembered) +
+                            " does not fit this desktop: this run uses scale " + std::to_string(fit.back()) +
+                            ", the largest that fits");
+    else
+        services_.log.Write("the remembered scale " + std::to_string(remembered) + " does not fit this desktop (" +
+                            error + ")");
 }
 
 void Startup::Finish() {

@@ -95,7 +95,9 @@ public:
     // not installed at all.
     std::unique_ptr<ui::Translator> LoadTexts();
 
-    // Hands the game its keys, the remembered settings with their store and the run-only
+    // Fits the session to the desktop: a remembered scale (not one the command line gave)
+    // at which the main window no longer fits becomes the largest that does, for this run,
+    // said on the log; the remembered value stays. Hands the game its keys, the remembered settings with their store and the run-only
     // values, the save (not in a seeded run), and the boxes it shows as it starts: settings
     // or texts that could not be used, a map the game cannot be played on, no folder for
     // the player's files. The Startup must outlive the game: it owns the stores.
@@ -119,6 +121,9 @@ private:
     void Record(Game& game, const RunIdentity& run);
     // The recording stopped being written: said on the log, and in a box.
     void RecordingStopped(const std::string& why);
+    // A remembered scale at which the main window no longer fits the desktop becomes the
+    // largest that does, for this run (said on the log).
+    void FitRememberedScale(Game& game);
     // A box as the game starts (in a replay: the log has said it already).
     void TellAtStart(Game& game, std::string title, std::string text);
 

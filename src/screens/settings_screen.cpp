@@ -330,6 +330,13 @@ void SettingsScreen::TakeInput(const std::string& input) {
     ShowValues();
 }
 
+void SettingsScreen::Refresh() {
+    // The request for a key goes with the waiting.
+    if (waiting_) Say("");
+    StopWaiting();
+    ShowValues();
+}
+
 void SettingsScreen::RestoreDefaultKeys() {
     StopWaiting();
     UseKeys(KeyBindings::Defaults());

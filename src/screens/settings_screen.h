@@ -49,6 +49,9 @@ public:
     // What a key or button pressed while waiting does to the action waited for.
     void TakeInput(const std::string& input);
     void RestoreDefaultKeys();
+    // What the window shows changed from elsewhere (full screen by its key, the keys given
+    // back to the player after a replay): a key row waits no more, every value shows anew.
+    void Refresh();
 
     // The action a key row waits for, if any.
     const std::optional<GameAction>& Waiting() const { return waiting_; }

@@ -240,6 +240,7 @@ int App::MsgBox(std::string_view text, std::string_view title, BoxButtons button
 void App::FullScreenChanged(bool on) {
     InputScope input(*this);
     if (InputLog* log = input.Log()) log->FullScreen(on);
+    if (fullScreenHandler_) fullScreenHandler_(on);
 }
 
 std::vector<Timer*> App::AllTimers() const {

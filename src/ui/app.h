@@ -145,8 +145,11 @@ public:
     // Every input from outside goes to log as well (none: nothing hears them).
     void SetInputLog(InputLog* log) { log_ = log; }
     InputLog* GetInputLog() const { return log_; }
-    // The platform turned full screen on or off: nothing changes in the game, the log hears it.
+    // The platform turned full screen on or off at the player's key (F11, Alt+Enter): the
+    // log hears it, and the handler (the game remembers the player's choice); nothing else
+    // changes in the game.
     void FullScreenChanged(bool on);
+    void SetFullScreenHandler(std::function<void(bool on)> handler) { fullScreenHandler_ = std::move(handler); }
 
     // A modal box over the owner's window (the main screen when none is given).
     int MsgBox(std::string_view text, std::string_view title, BoxButtons buttons = BoxButtons::OkCancel,
@@ -198,6 +201,7 @@ private:
     std::vector<Timer*> timers_;  // the app's own timers (of no screen)
     std::function<void()> closeHandler_;
     std::function<bool(Command)> commandHandler_;
+    std::function<void(bool)> fullScreenHandler_;
 };
 
 }  // namespace veldane::ui

@@ -18,6 +18,7 @@ public:
     virtual ~Driver() = default;
     virtual bool Driving() const = 0;
     // Milliseconds until the next step is due (0: now); none while no step is to come.
+    // After the drive one more step may come, to tell the player how it ended.
     virtual std::optional<int64_t> MsUntilStep() const = 0;
     // Takes the steps that are due; returns within a short while so that the windows are
     // drawn between steps however fast it goes.
@@ -32,7 +33,8 @@ public:
     // The player pressed a key or clicked, or the program is asked to end: the drive ends
     // here, for that reason.
     virtual void PlayerTakesOver(App& app, Stop why) = 0;
-    // The line the main window shows while it drives (nothing afterwards).
+    // The line the main window shows in a band below the screen while it drives, and
+    // afterwards what became of the drive (nothing: no band).
     virtual std::string Banner() const = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "game/startup.h"
 #include "game/text_catalogues.h"
 #include "support/memory_registry.h"
+#include "support/recording_presentation.h"
 #include "support/service_doubles.h"
 #include "support/test_game.h"
 
@@ -116,6 +117,10 @@ struct Launch {
     Settings remembered;   // as the game holds them
     SettingsOverrides overrides;
     std::vector<ui::BoxRequest> boxes;
+    // The platform's usable desktop in pixels, its session started at the run's scale (none:
+    // the game has no presentation), and the scale it shows once the game is prepared.
+    std::optional<std::pair<int, int>> desktop;
+    int scaleShown = 0;
     int settingsSavesBefore = 0;
     bool rememberedLater = false;  // what the game remembers later is written
     std::string laterError;
@@ -159,8 +164,13 @@ struct Launch {
         ui::App app(clock, dialogs);
         app.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
         {
-            Game game({app, sound, pictures, system, log, *texts}, data, 7);
+            std::unique_ptr<testing::RecordingPresentation> shown;
+            if (desktop)
+                shown = std::make_unique<testing::RecordingPresentation>(desktop->first, desktop->second,
+                                                                         std::max(1, choices.settings.scale));
+            Game game({app, sound, pictures, system, log, *texts, nullptr, nullptr, shown.get()}, data, 7);
             start.Prepare(game, {"1.01", 7});
+            if (shown) scaleShown = shown->Scale();
             game.Start();
             app.Collect();
             if (play) play(app, clock);
@@ -588,6 +598,41 @@ INSTANTIATE_TEST_SUITE_P(Table, StartupCases, ::testing::ValuesIn(kCases),
 
 // --lang naming a language that is not installed at all stops the start: the program says
 // so as for a wrong option.
+// A remembered scale the desktop no longer takes (the last start was on a bigger monitor):
+// this run shows the largest that fits, says so on the log and keeps the remembered one in
+// the file for the bigger desktop. A scale given on the command line is used as given.
+TEST(Startup, ARememberedScaleThatNoLongerFitsBecomesTheLargestThatDoes) {
+    struct Case {
+        const char* name;
+        int remembered;
+        std::vector<std::string> args;
+        int shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"scale 8 on 1600 x 1000", 8, {}, 3, true},
+        {"scale 4 on 1600 x 1000", 4, {}, 3, true},
+        {"scale 3 fits", 3, {}, 3, false},
+        {"scale 2 fits", 2, {}, 2, false},
+        {"--scale 8 for this run", 8, {"--scale", "8"}, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch run;
+        run.settings.text = SettingsText(Remembered(80, false, c.remembered, false));
+        const int savesBefore = run.settings.saves;
+        run.desktop = {1600, 1000};
+        run.Start(c.args);
+        EXPECT_EQ(run.scaleShown, c.shown);
+        EXPECT_EQ(run.remembered.scale, c.remembered);
+        EXPECT_EQ(run.settingsSavesBefore, savesBefore) << "the remembered scale was written";
+        const std::string said = "the remembered scale " + std::to_string(c.remembered) +
+                                 " does not fit this desktop: this run uses scale 3, the largest that fits";
+        EXPECT_EQ(std::count(run.log.lines.begin(), run.log.lines.end(), said), c.logged ? 1 : 0);
+        EXPECT_TRUE(run.boxes.empty());
+    }
+}
+
 TEST(Startup, ALanguageNotInstalledStopsTheStart) {
     Launch run;
     const ParseResult parsed = ParseOptions({"--lang", "fr"});

@@ -13,6 +13,7 @@
 #include "game/recorder.h"
 #include "game/state_summary.h"
 #include "game/window_replay.h"
+#include "screens/settings_screen.h"
 #include "support/headless_game.h"
 #include "support/memory_registry.h"
 #include "support/service_doubles.h"
@@ -60,17 +61,29 @@ Played PlayAndRecord() {
     return {sink.text, StateSummary(g.game()), StateHash(g.game()), g.clock().NowMs()};
 }
 
+// What the player is told at the hand-over.
+const std::string kNotKept = "ここからはあなたの冒険ですが、リプレイから続けた冒険と設定は記録されません。";
+
+// Whether the log has a line that starts with start.
+bool Logged(const testing::CapturingLog& log, const std::string& start) {
+    return std::any_of(log.lines.begin(), log.lines.end(),
+                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
 Recording Read(const std::string& text) {
     const RecordingReadResult read = ReadRecording(text);
     EXPECT_TRUE(read.ok) << read.error;
     return read.recording;
 }
 
-// The game as the window shows it in a replay: the app on the replay's clock and dialogs.
+// The game as the window shows it in a replay: the app on the replay's clock and dialogs,
+// the platform's presentation (platform) reached through the replay's, the player's own
+// keys (playerKeys) in the game before the replay, as the start-up gives them.
 struct WindowGame {
     ui::ManualClock real;
     WindowReplay replay;
     AllOk player;
+    testing::RecordingPresentation platform;
     testing::CapturingLog log;
     ui::RecordingSound sound;
     ui::Pictures pictures = ui::Pictures::Plain();
@@ -78,12 +91,19 @@ struct WindowGame {
     ui::App app;
     std::unique_ptr<Game> game;
 
-    WindowGame(const Recording& recording, int speed)
+    WindowGame(const Recording& recording, int speed, const KeyBindings& playerKeys = KeyBindings::Defaults())
         : replay(recording, real, speed), app(replay.Clock(), replay.Dialogs()) {
-        app.SetDesktop({1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel});
+        app.SetDesktop(platform.UsableDesktop());
         replay.Begin();
-        game = std::make_unique<Game>(GameServices{app, sound, pictures, system, log, ui::JapaneseTexts()},
+        game = std::make_unique<Game>(GameServices{app, sound, pictures, system, log, ui::JapaneseTexts(), nullptr,
+                                                   nullptr, &replay.Presentation(platform)},
                                       testing::ShippedData(), recording.header.seed);
+        game->SetKeyBindings(playerKeys);
+        platform.SetKeyBindings(playerKeys);
+        platform.changes.clear();
+        Settings remembered;
+        remembered.keys = playerKeys;
+        game->UseSettings(nullptr, remembered);
         if (SaveStore* saves = replay.Saves()) game->UseSaves(*saves, recording.header.newGame);
         replay.Attach(*game, player, log);
         game->Start();
@@ -99,6 +119,11 @@ struct WindowGame {
             app.Collect();
         }
         real.Set(realMs);
+        // After the drive, the step that tells the player how it ended.
+        if (const std::optional<int64_t> last = replay.MsUntilStep(); !replay.Driving() && last && *last <= 0) {
+            replay.Step(app);
+            app.Collect();
+        }
     }
 };
 
@@ -107,7 +132,7 @@ TEST(WindowReplay, PlaysAtTheRecordingsPaceTimesTheSpeedToTheSameGame) {
     for (int speed : {1, 4}) {
         SCOPED_TRACE("speed " + std::to_string(speed));
         WindowGame w(Read(played.text), speed);
-        EXPECT_EQ(w.replay.Banner(), "リプレイ中 — キーを押すと止まります");
+        EXPECT_EQ(w.replay.Banner(), "リプレイ中（" + std::to_string(speed) + "倍速） — キーを押すと止まります");
         // Just before the recording's last line is due it still drives, the game's clock
         // at a recorded time before the end; then it reaches the end and hands over.
         w.RunUntil(played.endMs / speed - 2);
@@ -116,13 +141,16 @@ TEST(WindowReplay, PlaysAtTheRecordingsPaceTimesTheSpeedToTheSameGame) {
         EXPECT_GT(w.app.GetClock().NowMs(), played.endMs - 3200);
         w.RunUntil(played.endMs / speed);
         EXPECT_FALSE(w.replay.Driving());
-        EXPECT_EQ(w.replay.Banner(), "");
+        EXPECT_EQ(w.replay.Banner(), "記録はここまで。ここからはあなたのゲームです（記録されません）");
         EXPECT_EQ(w.app.GetClock().NowMs(), played.endMs);
         EXPECT_EQ(StateSummary(*w.game), played.summary);
         EXPECT_EQ(StateHash(*w.game), played.hash);
-        ASSERT_FALSE(w.log.lines.empty());
-        EXPECT_EQ(w.log.lines.back().rfind("the replay reached the recording's end", 0), 0u) << w.log.lines.back();
-        EXPECT_TRUE(w.player.asked.empty());
+        EXPECT_TRUE(Logged(w.log, "the replay reached the recording's end"));
+        // The game is the player's from here, and what is played is not kept: said once.
+        ASSERT_EQ(w.player.asked.size(), 1u);
+        EXPECT_EQ(w.player.asked[0].text, kNotKept);
+        w.RunUntil(played.endMs / speed + 5000);
+        EXPECT_EQ(w.player.asked.size(), 1u);
     }
 }
 
@@ -134,20 +162,25 @@ TEST(WindowReplay, AKeyHandsTheGameOverAndTheClockRunsOnInRealTime) {
     const int64_t at = w.app.GetClock().NowMs();
     w.replay.PlayerTakesOver(w.app, ui::Driver::Stop::Key);
     EXPECT_FALSE(w.replay.Driving());
-    EXPECT_EQ(w.replay.MsUntilStep(), std::nullopt);
-    EXPECT_EQ(w.replay.Banner(), "");
+    EXPECT_EQ(w.replay.MsUntilStep(), 0) << "the step that says the game is not kept";
+    EXPECT_EQ(w.replay.Banner(), "リプレイを止めました。ここからはあなたのゲームです（記録されません）");
     w.real.Set(w.real.NowMs() + 10'000);
     EXPECT_EQ(w.app.GetClock().NowMs(), at + 10'000);
     w.replay.Step(w.app);
     EXPECT_EQ(w.replay.Replayed(), replayed) << "no line after the hand-over";
-    // The game is the player's: a key moves the hero, a box goes to the player.
+    // The game is the player's, who is told once that it is not kept: a key moves the
+    // hero, a box goes to the player.
+    EXPECT_EQ(w.replay.MsUntilStep(), std::nullopt);
+    ASSERT_EQ(w.player.asked.size(), 1u);
+    EXPECT_EQ(w.player.asked[0].text, kNotKept);
+    EXPECT_EQ(w.player.asked[0].title, "リプレイ");
+    w.replay.PlayerTakesOver(w.app, ui::Driver::Stop::Key);
     const uint64_t before = StateHash(*w.game);
     headless::PressAsPlayer(w.app, ui::keys::kDown);
     EXPECT_NE(StateHash(*w.game), before);
     EXPECT_EQ(w.app.MsgBox("?", "", ui::BoxButtons::OkOnly), ui::kOk);
-    EXPECT_EQ(w.player.asked.size(), 1u);
-    ASSERT_FALSE(w.log.lines.empty());
-    EXPECT_EQ(w.log.lines.back().rfind("the replay was stopped by the player", 0), 0u) << w.log.lines.back();
+    EXPECT_EQ(w.player.asked.size(), 2u);
+    EXPECT_TRUE(Logged(w.log, "the replay was stopped by the player"));
 }
 
 // The log says what stopped a replay: the player (with what), or the system asking the
@@ -207,9 +240,10 @@ TEST(WindowReplay, ANoticeAtTheStartIsNoPartOfTheRecording) {
 
     WindowGame w(Read(sink.text), 1);
     w.RunUntil(clock.NowMs());
-    EXPECT_TRUE(w.player.asked.empty()) << "the replay stopped: " << w.player.asked.front().text;
-    ASSERT_FALSE(w.log.lines.empty());
-    EXPECT_EQ(w.log.lines.back().rfind("the replay reached the recording's end", 0), 0u) << w.log.lines.back();
+    // The one box is the hand-over's at the end.
+    ASSERT_EQ(w.player.asked.size(), 1u);
+    EXPECT_EQ(w.player.asked[0].text, kNotKept) << "the replay stopped";
+    EXPECT_TRUE(Logged(w.log, "the replay reached the recording's end"));
     EXPECT_EQ(StateHash(*w.game), StateHash(game));
 }
 
@@ -225,11 +259,108 @@ TEST(WindowReplay, AReplayThatDivergesStopsThereAndSaysTheLineInABox) {
     WindowGame w(Read(text), 1);
     w.RunUntil(played.endMs);
     EXPECT_FALSE(w.replay.Driving());
+    // One box: where it stopped, and that the game played on is not kept.
     ASSERT_EQ(w.player.asked.size(), 1u);
     EXPECT_EQ(w.player.asked[0].title, "リプレイ");
     EXPECT_NE(w.player.asked[0].text.find("line " + std::to_string(badLine) + ":"), std::string::npos)
         << w.player.asked[0].text;
+    EXPECT_NE(w.player.asked[0].text.find(kNotKept), std::string::npos) << w.player.asked[0].text;
     EXPECT_TRUE(w.app.Running()) << "the game stays, the player's";
+}
+
+// A run that chose keys in the settings window: a key row waited for a key (and took one,
+// which the platform hands the window by name, no input of the app's), the keys were set
+// back to the defaults, and a key row waited again when the run ended.
+struct KeysPlayed {
+    std::string text;
+    int64_t waitingMs = 0;  // the clock's time when the first key row waited
+    int64_t endMs = 0;
+};
+
+KeysPlayed PlayKeysAndRecord() {
+    StringSink sink;
+    Recorder recorder(sink, {"1.01", "ja", 9, false});
+    headless::HeadlessGame g(testing::ShippedData(), 9, nullptr, nullptr, false, ui::JapaneseTexts(), nullptr, nullptr,
+                             [&recorder](headless::HeadlessGame& game) { recorder.Record(game.app()); });
+    KeysPlayed played;
+    auto settings = [&g] { return g.game().SettingsWindow(); };
+    auto pressOn = [&](int vk, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            g.clock().Advance(g.app(), 300);
+            g.PressOn(*settings(), vk);
+        }
+    };
+    g.clock().Advance(g.app(), 500);
+    g.Press(ui::keys::kF3);
+    EXPECT_NE(settings(), nullptr);
+    // Tab from the language to the row of Right, and Space: it waits.
+    pressOn(ui::keys::kTab, 11);
+    pressOn(ui::keys::kSpace);
+    EXPECT_TRUE(g.presentation().Capturing());
+    played.waitingMs = g.clock().NowMs();
+    g.clock().Advance(g.app(), 2000);
+    g.presentation().Press("Up");
+    g.app().Collect();
+    // Back (Tab round) to "Restore defaults", then to the row of Right again, waiting.
+    pressOn(ui::keys::kTab, 15);
+    EXPECT_EQ(settings()->FocusedButton(), &settings()->cmdRestore);
+    pressOn(ui::keys::kSpace);
+    pressOn(ui::keys::kTab, 5);
+    pressOn(ui::keys::kSpace);
+    EXPECT_TRUE(g.presentation().Capturing());
+    g.clock().Advance(g.app(), 1000);
+    recorder.End();
+    played.text = sink.text;
+    played.endMs = g.clock().NowMs();
+    return played;
+}
+
+// The player's own keys: D walks right as well.
+KeyBindings PlayersKeys() {
+    KeyBindings keys = KeyBindings::Defaults();
+    EXPECT_EQ(keys.Bind("D", GameAction::Right).outcome, KeyBindings::Outcome::Bound);
+    return keys;
+}
+
+// A replay of a run that waited for keys never puts the platform into waiting for one, nor
+// gives it other keys: the player's next key is the one that stops it (the platform's
+// part: any key stops a drive), and after it the player's keys are the game's, as before.
+TEST(WindowReplay, AKeyRowWaitingInTheRecordingNeverTakesThePlayersKeys) {
+    const KeysPlayed played = PlayKeysAndRecord();
+    struct Case {
+        const char* name;
+        int64_t takeOverAt;  // real ms; 0: the replay runs to the end
+    };
+    for (const Case c : {Case{"stopped while a key row waits", played.waitingMs + 1000}, Case{"to the end", 0}}) {
+        SCOPED_TRACE(c.name);
+        const KeyBindings mine = PlayersKeys();
+        WindowGame w(Read(played.text), 1, mine);
+        int waited = 0;
+        // Step by step: the platform is never asked to wait for a key, nor given keys.
+        for (int64_t t = 0; t <= (c.takeOverAt ? c.takeOverAt : played.endMs); t += 100) {
+            w.RunUntil(t);
+            EXPECT_FALSE(w.platform.Capturing()) << "at " << t;
+            if (const SettingsScreen* s = w.game->SettingsWindow(); s && s->Waiting()) ++waited;
+        }
+        EXPECT_GT(waited, 0) << "the replayed window never waited for a key";
+        if (c.takeOverAt) {
+            ASSERT_TRUE(w.replay.Driving());
+            w.replay.PlayerTakesOver(w.app, ui::Driver::Stop::Key);
+        }
+        ASSERT_FALSE(w.replay.Driving());
+        EXPECT_TRUE(w.platform.changes.empty()) << "the platform was given keys";
+        EXPECT_FALSE(w.platform.Capturing());
+        // The player's keys are the game's again.
+        EXPECT_EQ(w.game->Keys(), mine);
+        const SettingsScreen* s = w.game->SettingsWindow();
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->Waiting()) << "a key row still waits for the recorded run's key";
+        if (c.takeOverAt) EXPECT_EQ(s->lblMessage.Text(), "") << "the window still asks for a key";
+        EXPECT_EQ(s->cmdKeys[3]->Caption(), SettingsScreen::InputsText(mine, GameAction::Right));
+        // The window chooses keys for the player from now on, through the platform.
+        w.game->SettingsWindow()->AskKeyFor(GameAction::Left);
+        EXPECT_TRUE(w.platform.Capturing());
+    }
 }
 
 }  // namespace

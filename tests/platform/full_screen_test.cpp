@@ -413,5 +413,37 @@ TEST(FullScreenKeys, AClickFindsItsButtonInTheCentredDrawing) {
     EXPECT_EQ(s.record.clicks, 1);
 }
 
+// A replay's band lies below the screen's drawing, in a window grown by it, in a window and
+// in full screen: it covers nothing of the screen (its foot shows the money on the shop and
+// status screens). Without the band the window is the screen's size again.
+TEST_F(FullScreenTest, TheReplaysBandLiesBelowTheDrawingAndCoversNothingOfIt) {
+    app.Open(std::make_unique<Plain>(app, "field", 6600, 4200, 1500, 1500, kFieldBack));
+    Settle();
+    const uint32_t back = ui::Image::Pack(kFieldBack) & 0xFFFFFF;
+    const uint32_t band = ui::Image::Pack(chrome::kCaption) & 0xFFFFFF;
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full screen" : "a window");
+        windows->SetFullScreen(full);
+        windows->SetBanner("リプレイ中");
+        Settle();
+        // The drawing at scale 2: 880 x 560, its place in the window.
+        const ScreenFit fit = windows->Main()->fit;
+        const int bottom = fit.y + 280 * fit.scale - 1;
+        if (!full) {
+            EXPECT_EQ(Geometry().w, 880);
+            EXPECT_EQ(Geometry().h, 560 + 40) << "the window grows by the band";
+        }
+        for (int x : {fit.x, fit.x + 440 * fit.scale / 2, fit.x + 440 * fit.scale - 1}) {
+            EXPECT_EQ(Pixel(x, bottom), back) << "the screen's foot at " << x;
+            EXPECT_EQ(Pixel(x, fit.y), back) << "the screen's top at " << x;
+            EXPECT_EQ(Pixel(x, bottom + 1 + 2), band) << "the band at " << x;
+        }
+        windows->SetBanner("");
+        Settle();
+        if (full) EXPECT_NE(Pixel(fit.x, bottom + 3), band) << "a band left";
+        else EXPECT_EQ(Geometry().h, 560) << "the band gone, the window is the screen's size";
+    }
+}
+
 }  // namespace
 }  // namespace veldane::platform

@@ -103,7 +103,9 @@ public:
     // Runs the event loop until every screen is closed; returns the exit code. A quit
     // request that came during the start-up reaches the app's close handler before any
     // window is shown. With a driver, the driver gives the app its inputs until the player
-    // takes over (ui/driver.h); its banner is drawn along the main window's foot meanwhile.
+    // takes over (ui/driver.h): any fresh key, button or click of the player's does, and
+    // does nothing else; the reader never waits for a key meanwhile. Its banner is drawn in
+    // a band below the main window's drawing, which the window grows by.
     int Run(ui::App& app, ui::Driver* driver = nullptr);
 
     // A fatal start-up message: a plain system box (when a display exists) and stderr.

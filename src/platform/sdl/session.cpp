@@ -263,6 +263,9 @@ bool SdlSession::SetFullScreen(bool on, std::string& error) {
 }
 
 void SdlSession::CaptureNextInput(std::function<void(const std::string& input)> taken) {
+    // While a driver drives, the player's next key is the one that stops it: the reader is
+    // never left waiting for a key then (a replay keeps its own capture: game/window_replay.h).
+    if (impl_->driver && impl_->driver->Driving()) return;
     impl_->capture = std::move(taken);
     impl_->input.SetCapture(true);
 }
@@ -318,8 +321,31 @@ void SdlSession::Impl::Click(ui::App& app, const GameInput& in) {
     else if (button && down.button == button) app.ClickButton(*s, *button);
 }
 
+namespace {
+// A fresh press of any key or button, or a click: what ends a driver's drive, whether or not
+// the key means anything to the game.
+bool IsPlayerPress(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN: return e.key.repeat == 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONDOWN: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
 void SdlSession::Impl::HandleEvent(ui::App& app, const SDL_Event& e) {
-    for (const GameInput& in : input.Read(e)) HandleInput(app, in);
+    const std::vector<GameInput> inputs = input.Read(e);
+    // The press that ends a drive does nothing else: not a game key, nor full screen, nor
+    // the key a key row waits for.
+    if (driver && driver->Driving() && IsPlayerPress(e)) {
+        driver->PlayerTakesOver(app, e.type == SDL_MOUSEBUTTONDOWN ? ui::Driver::Stop::Click : ui::Driver::Stop::Key);
+        trace.Line("the player takes over from the replay");
+        for (const GameInput& in : inputs)
+            if (in.kind == GameInput::Kind::Repaint || in.kind == GameInput::Kind::Moved) HandleInput(app, in);
+        return;
+    }
+    for (const GameInput& in : inputs) HandleInput(app, in);
 }
 
 bool SdlSession::Impl::TakeOver(ui::App& app, const GameInput& in) {
@@ -328,6 +354,7 @@ bool SdlSession::Impl::TakeOver(ui::App& app, const GameInput& in) {
     switch (in.kind) {
         case Kind::KeyDown:
         case Kind::Command:
+        case Kind::FullScreen:
             driver->PlayerTakesOver(app, ui::Driver::Stop::Key);
             trace.Line("the player takes over from the replay");
             return true;
@@ -345,6 +372,8 @@ bool SdlSession::Impl::TakeOver(ui::App& app, const GameInput& in) {
 
 void SdlSession::Impl::HandleInput(ui::App& app, const GameInput& in) {
     using Kind = GameInput::Kind;
+    // While a driver drives, the full-screen key is a key like any other: it ends the drive.
+    if (in.kind == GameInput::Kind::FullScreen && TakeOver(app, in)) return;
     if (windows.TakeWindowInput(in)) {
         // Full screen is the windows' own; the app only hears of it (a recording keeps it).
         if (in.kind == GameInput::Kind::FullScreen) {
@@ -498,6 +527,10 @@ int SdlSession::Run(ui::App& app, ui::Driver* driver) {
         // Sleep until an event comes or the next timer is due: no polling, no frame rate.
         // While a driver drives, its steps are the app's timers.
         std::optional<int64_t> due = driving() ? driver->MsUntilStep() : app.MsUntilNextTimer();
+        // After the drive, its last step (how it ended) once the windows show the hand-over.
+        if (const std::optional<int64_t> last = driver && !driving() ? driver->MsUntilStep() : std::nullopt;
+            last && (!due || *last < *due))
+            due = last;
         if (const std::optional<int64_t> repeat = m.controllers.MsUntilRepeat(); repeat && (!due || *repeat < *due))
             due = repeat;
         if (const std::optional<int64_t> check = m.windows.MsUntilPlaceCheck(); check && (!due || *check < *due))
@@ -535,6 +568,9 @@ int SdlSession::Run(ui::App& app, ui::Driver* driver) {
             if (const std::optional<int64_t> step = driver->MsUntilStep(); step && *step <= 0) driver->Step(app);
         } else {
             app.RunDueTimers();
+            if (const std::optional<int64_t> last = driver ? driver->MsUntilStep() : std::nullopt;
+                last && *last <= 0 && app.Running())
+                driver->Step(app);
         }
         answerQuitRequests();
         settle();

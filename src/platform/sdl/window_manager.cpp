@@ -48,6 +48,13 @@ std::vector<int> FittingScalesOf(int usableWidth, int usableHeight) {
     return scales;
 }
 
+int SideScale(int width, int height, int frameWidth, int frameHeight, int gameScale, const SDL_Rect& usable) {
+    const int roomW = std::min(kSideWindowRoomWidth, usable.w), roomH = std::min(kSideWindowRoomHeight, usable.h);
+    int scale = std::max(1, gameScale);
+    while (scale > 1 && (width * scale + frameWidth > roomW || height * scale + frameHeight > roomH)) --scale;
+    return scale;
+}
+
 ScreenFit FullScreenFit(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
     const int w = std::max(1, screenWidth), h = std::max(1, screenHeight);
     ScreenFit fit;
@@ -83,14 +90,16 @@ std::unique_ptr<WindowManager::Window> WindowManager::CreateLoose(const std::str
 }
 
 std::unique_ptr<WindowManager::Window> WindowManager::CreateAt(const std::string& caption, int width, int height,
-                                                               int x, int y, Uint32 flags) {
+                                                               int x, int y, Uint32 flags, int scale) {
+    if (scale <= 0) scale = geometry_.scale;
     auto w = std::make_unique<Window>();
     w->window = SDL_CreateWindow(caption.c_str(), x, y, std::max(1, width), std::max(1, height), flags);
     if (!w->window) return nullptr;
     w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer) return nullptr;
-    w->painter = std::make_unique<ScreenRenderer>(w->renderer, fonts_, geometry_.scale);
-    w->fit.scale = geometry_.scale;
+    w->painter = std::make_unique<ScreenRenderer>(w->renderer, fonts_, scale);
+    w->fit.scale = scale;
+    w->scale = scale;
     w->caption = caption;
     if (!icon_.Empty()) {
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -163,13 +172,30 @@ SDL_Rect PlaceSideWindow(const SDL_Rect& wanted, const SideWindowRoom& room) {
     return best;
 }
 
+int WindowManager::SideScaleOf(int width, int height) const {
+    return SideScale(ui::ToPixels(width), ui::ToPixels(height), frame_[1] + frame_[3], frame_[0] + frame_[2],
+                     geometry_.scale, geometry_.usable);
+}
+
+int WindowManager::BandPixels(const Window& w, int scale) const {
+    return w.isMain && !w.banner.empty() ? kMenuBarPixels * scale : 0;
+}
+
+void WindowManager::SizeToScreen(Window& w) {
+    SetSize(w, std::max(1, ui::ToPixels(w.width) * w.scale),
+            std::max(1, ui::ToPixels(w.height) * w.scale + BandPixels(w, w.scale)));
+}
+
 std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen, bool isMain) {
-    const int width = geometry_.Pixels(screen.Width()), height = geometry_.Pixels(screen.Height());
+    const bool side = !isMain && main_;
+    // A side window has a scale of its own, at most the game's, at which it fits the desktop.
+    const int scale = side ? SideScaleOf(screen.Width(), screen.Height()) : geometry_.scale;
+    const int band = isMain && !banner_.empty() ? kMenuBarPixels * scale : 0;
+    const int width = ui::ToPixels(screen.Width()) * scale, height = ui::ToPixels(screen.Height()) * scale + band;
     // A screen that never chose a place (0, 0) goes where the window manager puts it.
     const bool placed = screen.Left() != 0 || screen.Top() != 0;
     int x = placed ? geometry_.usable.x + geometry_.Pixels(screen.Left()) : int(SDL_WINDOWPOS_UNDEFINED);
     int y = placed ? geometry_.usable.y + geometry_.Pixels(screen.Top()) : int(SDL_WINDOWPOS_UNDEFINED);
-    const bool side = !isMain && main_;
     SideWindowRoom room;
     SDL_Rect wanted{x, y, width, height};
     if (side) {
@@ -192,8 +218,9 @@ std::unique_ptr<WindowManager::Window> WindowManager::Create(ui::Screen& screen,
     Uint32 flags = 0;
     if (side) flags = SDL_WINDOW_HIDDEN;
     else if (isMain && fullScreen_) flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
-    auto w = CreateAt(screen.Caption(), width, height, x, y, flags);
+    auto w = CreateAt(screen.Caption(), width, height, x, y, flags, scale);
     if (!w) return nullptr;
+    if (isMain) w->banner = banner_;
     if (side && frame_[0] + frame_[1] + frame_[2] + frame_[3] == 0) {
         // No frame seen yet (the game started in full screen): the window manager says
         // which frame it will give the window, and the place is chosen again with it.
@@ -263,8 +290,9 @@ void WindowManager::Apply(Window& w, ui::Screen& screen) {
     if (w.width != screen.Width() || w.height != screen.Height()) {
         w.width = screen.Width();
         w.height = screen.Height();
+        if (!w.isMain) w.scale = SideScaleOf(w.width, w.height);
         if (wait) w.resizeLater = true;
-        else SetSize(w, std::max(1, geometry_.Pixels(w.width)), std::max(1, geometry_.Pixels(w.height)));
+        else SizeToScreen(w);
         w.dirty = true;
     }
     if (w.left != screen.Left() || w.top != screen.Top()) {
@@ -320,7 +348,8 @@ void WindowManager::SetFullScreen(bool on) {
         // driver, nor under X11 without a window manager). The place is the one it last had
         // at rest out of full screen, unless the screen chose another one meanwhile; set
         // always too, as SDL's own memory of it is not to be trusted after quick changes.
-        const int width = std::max(1, geometry_.Pixels(w.width)), height = std::max(1, geometry_.Pixels(w.height));
+        const int width = std::max(1, ui::ToPixels(w.width) * w.scale);
+        const int height = std::max(1, ui::ToPixels(w.height) * w.scale + BandPixels(w, w.scale));
         SetSize(w, width, height);
         if (w.moveLater) {
             Place(w);
@@ -347,17 +376,29 @@ void WindowManager::SetScale(const DisplayGeometry& geometry) {
     geometry_ = geometry;
     if (main_) {
         Window& w = *main_;
+        w.scale = geometry_.scale;
         // In full screen the window keeps covering the display; its size at the new scale
         // is taken when it leaves full screen.
         if (!fullScreen_) {
-            SetSize(w, std::max(1, geometry_.Pixels(w.width)), std::max(1, geometry_.Pixels(w.height)));
+            SizeToScreen(w);
             Place(w);
         }
         w.dirty = true;
     }
     for (auto& side : sides_) {
         Window& w = *side;
-        SetSize(w, std::max(1, geometry_.Pixels(w.width)), std::max(1, geometry_.Pixels(w.height)));
+        w.scale = SideScaleOf(w.width, w.height);
+        SizeToScreen(w);
+        w.dirty = true;
+    }
+    // The screens place the main window anew at the new scale (they are centred again)
+    // before the next Sync: the side windows are placed around it where it is then.
+    placeSidesAgain_ = !sides_.empty();
+}
+
+void WindowManager::PlaceSidesAgain() {
+    for (auto& side : sides_) {
+        Window& w = *side;
         // Placed again among the others as they are now, wanted where it is.
         SideWindowRoom room = Room();
         const SDL_Rect self = FrameOf(w.window);
@@ -370,7 +411,6 @@ void WindowManager::SetScale(const DisplayGeometry& geometry) {
             SDL_GetWindowBordersSize(w.window, &top, &left, nullptr, nullptr);
             SDL_SetWindowPosition(w.window, at.x + left, at.y + top);
         }
-        w.dirty = true;
     }
 }
 
@@ -428,12 +468,14 @@ void WindowManager::CheckPlace() {
 
 void WindowManager::Frame(Window& w, const ui::Screen* screen) {
     ScreenFit fit;
-    fit.scale = geometry_.scale;
+    fit.scale = w.scale;
     const bool full = w.isMain && fullScreen_ && screen;
     if (full) {
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
-        fit = FullScreenFit(ui::ToPixels(screen->Width()), ui::ToPixels(screen->Height()), outW, outH);
+        // The band goes below the drawing, in full screen too.
+        fit = FullScreenFit(ui::ToPixels(screen->Width()), ui::ToPixels(screen->Height()) + BandPixels(w, 1), outW,
+                            outH);
         if (w.restingScreen != screen) {
             w.restingScreen = screen;
             w.restingLeft = screen->Left();
@@ -457,6 +499,10 @@ void WindowManager::Frame(Window& w, const ui::Screen* screen) {
         const SDL_Rect drawing{fit.x, fit.y, ui::ToPixels(screen->Width()) * fit.scale,
                                ui::ToPixels(screen->Height()) * fit.scale};
         SDL_RenderSetViewport(w.renderer, &drawing);
+    } else if (screen && BandPixels(w, fit.scale) > 0) {
+        // The screen draws in its own part of the window, the band below it.
+        const SDL_Rect drawing{0, 0, ui::ToPixels(screen->Width()) * fit.scale, ui::ToPixels(screen->Height()) * fit.scale};
+        SDL_RenderSetViewport(w.renderer, &drawing);
     }
 }
 
@@ -469,6 +515,11 @@ void WindowManager::Sync(ui::App& app) {
         } else {
             Apply(*main_, *m);
         }
+    }
+    // After a change of scale, once the main window has its new size and place.
+    if (placeSidesAgain_ && main_) {
+        placeSidesAgain_ = false;
+        PlaceSidesAgain();
     }
     // Side windows whose screens went away go with them.
     bool changed = false;
@@ -530,12 +581,8 @@ std::vector<WindowManager::Window*> WindowManager::All() const {
 
 namespace {
 
-// A band as high as a menu bar along the foot of the drawing: white text on the caption's
-// blue, so it reads over any screen.
-void DrawBanner(ScreenRenderer& painter, const std::string& text) {
-    const SDL_Rect bounds = painter.Bounds();
-    const int height = kMenuBarPixels * painter.Scale();
-    const SDL_Rect band{0, bounds.h - height, bounds.w, height};
+// A band as high as a menu bar below the drawing: white text on the caption's blue.
+void DrawBanner(ScreenRenderer& painter, const std::string& text, const SDL_Rect& band) {
     painter.Fill(band, chrome::kCaption);
     const int pad = 2 * painter.Scale();
     painter.DrawText(text, chrome::kMenuFont, ui::colours::kWhite, SDL_Rect{band.x + pad, band.y + pad, band.w - 2 * pad, band.h - pad},
@@ -556,7 +603,15 @@ void WindowManager::Paint(Window& w, ui::App& app) {
         SDL_SetRenderDrawColor(w.renderer, chrome::kFace.r, chrome::kFace.g, chrome::kFace.b, 255);
         SDL_RenderClear(w.renderer);
     }
-    if (!w.banner.empty() && s) DrawBanner(*w.painter, w.banner);
+    if (s && BandPixels(w, w.fit.scale) > 0) {
+        // Below the drawing, in window pixels.
+        SDL_RenderSetViewport(w.renderer, nullptr);
+        SDL_RenderSetClipRect(w.renderer, nullptr);
+        const int width = ui::ToPixels(s->Width()) * w.fit.scale;
+        const SDL_Rect band{w.fit.x, w.fit.y + ui::ToPixels(s->Height()) * w.fit.scale, width,
+                            BandPixels(w, w.fit.scale)};
+        DrawBanner(*w.painter, w.banner, band);
+    }
     if (w.overlay) w.overlay(*w.painter);
     SDL_RenderPresent(w.renderer);
     w.painter->EndFrame();
@@ -567,8 +622,12 @@ void WindowManager::Paint(Window& w, ui::App& app) {
 }
 
 void WindowManager::SetBanner(const std::string& text) {
+    banner_ = text;
     if (!main_ || main_->banner == text) return;
+    const bool resize = main_->banner.empty() != text.empty();
     main_->banner = text;
+    // The window grows by the band, or gives it back; in full screen the drawing makes room.
+    if (resize && !fullScreen_) SizeToScreen(*main_);
     main_->dirty = true;
 }
 

@@ -67,6 +67,17 @@ bool HeadlessDriverAllowed(const std::string& driver, const char* requested, boo
 // WAYLAND_DISPLAY is set, or the default Wayland socket lies in XDG_RUNTIME_DIR.
 bool DisplayMayExist(const std::function<const char*(const char*)>& lookup);
 
+// The largest desktop a side window is made for, in pixels with its frame: its own scale
+// keeps it within this (and the usable desktop) whatever the game's scale.
+constexpr int kSideWindowRoomWidth = 1280;
+constexpr int kSideWindowRoomHeight = 720;
+
+// The scale a side window of width x height pixels (at scale 1, its frame frameWidth x
+// frameHeight more) is drawn at: the game's scale, or the largest below it at which the
+// window fits both kSideWindowRoomWidth x kSideWindowRoomHeight and the usable desktop;
+// at least 1.
+int SideScale(int width, int height, int frameWidth, int frameHeight, int gameScale, const SDL_Rect& usable);
+
 // What a side window's place is chosen among, every rectangle with its window frame.
 struct SideWindowRoom {
     SDL_Rect desktop{0, 0, 0, 0};    // the usable desktop
@@ -106,6 +117,9 @@ public:
         // before the painter's hit tests.
         ScreenFit fit;
         bool isMain = false;
+        // The scale the window's screen is drawn at out of full screen: the display scale
+        // for the main window; a side window's own (SideScale).
+        int scale = 1;
         bool dialog = false;  // takes the keyboard while it is open
         ui::Screen* screen = nullptr;  // the screen shown; compare only, until found open
         // What was last applied or drawn.
@@ -124,7 +138,8 @@ public:
         bool presented = false;
         // Drawn over the screen (a message box).
         std::function<void(ScreenRenderer&)> overlay;
-        // A line along the foot of the drawing, over the screen (a replay says so there).
+        // A line in a band of its own below the drawing, which the window grows by while
+        // there is one (a replay says so there): it covers nothing of the screen.
         std::string banner;
     };
 
@@ -167,10 +182,11 @@ public:
     // the main window exists this says how it is made.
     void SetFullScreen(bool on);
     void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
-    // A new display scale (and usable desktop): every window takes its size at it at once.
-    // The main window out of full screen goes to its screen's place at the new scale; each
-    // side window stays where it is if it still lies wholly on the desktop clear of the
-    // others, else it is placed again by the side windows' rules.
+    // A new display scale (and usable desktop): every window takes its size at it at once
+    // (a side window at its own scale, SideScale). The main window out of full screen goes
+    // to its screen's place at the new scale, where the screens put it (Sync); each side
+    // window is then placed again by the side windows' rules, wanted where it is, once the
+    // main window's new size and place are known (at the next Sync).
     void SetScale(const DisplayGeometry& geometry);
     bool FullScreen() const { return fullScreen_; }
     // The main window was moved (by the window manager, say): just after it left full
@@ -194,8 +210,9 @@ public:
     std::unique_ptr<Window> CreateLoose(const std::string& caption, int width, int height);
 
 private:
+    // scale: the window's drawing scale (0: the display scale).
     std::unique_ptr<Window> CreateAt(const std::string& caption, int width, int height, int x, int y,
-                                     Uint32 flags = 0);
+                                     Uint32 flags = 0, int scale = 0);
     std::unique_ptr<Window> Create(ui::Screen& screen, bool isMain);
     void Apply(Window& w, ui::Screen& screen);
     // A window's place with its frame, noting the frame when it has one.
@@ -204,6 +221,16 @@ private:
     SideWindowRoom Room();
     // Gives a window the inside size of width x height pixels.
     void SetSize(Window& w, int width, int height);
+    // Gives a window out of full screen the size of its screen at its scale (the main
+    // window's band below it included).
+    void SizeToScreen(Window& w);
+    // The main window's band below the drawing, in pixels at scale (0: no band).
+    int BandPixels(const Window& w, int scale) const;
+    // The scale a side window's screen of width x height twips is drawn at.
+    int SideScaleOf(int width, int height) const;
+    // Places the side windows again among the others as they are now (after a change of
+    // scale, once the main window has its new size and place).
+    void PlaceSidesAgain();
     // Moves a window to the place of its screen (w.left, w.top).
     void Place(Window& w);
     // Keeps the main window's place and its frame's, to come back to from full screen.
@@ -221,6 +248,8 @@ private:
     std::vector<std::unique_ptr<Window>> sides_;
     std::function<void()> firstPresent_;
     bool fullScreen_ = false;
+    bool placeSidesAgain_ = false;  // after a change of scale, at the next Sync
+    std::string banner_;            // the main window's band line, also before it exists
     // The window manager's frame around a window (top, left, bottom, right) as last seen on
     // a window that has one: in full screen the main window has none, yet side windows do.
     int frame_[4] = {0, 0, 0, 0};
