@@ -21,21 +21,21 @@ settings="$work/config/veldane/settings.json"
 recording="$work/keys-recording.txt"
 
 kept() { tr -d ' \n' <"$settings" 2>/dev/null; }
-# Waits (up to five seconds) until the settings file holds $1.
+# Waits until the settings file holds $1.
 remembers() {
     i=0
     until kept | grep -q "$1"; do
         i=$((i + 1))
-        [ $i -lt 50 ] || return 1
+        [ $i -lt "$x_wait" ] || return 1
         sleep 0.1
     done
 }
-# Waits (up to five seconds) until the game's output holds $1.
+# Waits until the game's output holds $1.
 says() {
     i=0
     until grep -q "$1" "$log"; do
         i=$((i + 1))
-        [ $i -lt 50 ] || return 1
+        [ $i -lt "$x_wait" ] || return 1
         sleep 0.1
     done
 }
@@ -53,12 +53,14 @@ start --record "$recording"
 press F3
 window=$(window_named "設定") || fail "no settings window after F3"
 focused "$window" || fail "the settings window did not take the keyboard"
-press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+press_taken Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+# The recorded window waits a while for its key, then takes F6, and waits on a few seconds
+# more before it is closed: a long wait in the recording, for the replay below to stop in.
 sleep 1
-press F6
+press_taken F6
 remembers '"right":\[[^]]*"F6"' || fail "F6 was not remembered for Right: $(kept)"
 sleep 4
-press Escape
+press_taken Escape
 window_gone "設定" || fail "Esc did not close the settings window"
 press alt+F4
 game_ends "closing the recorded run"
@@ -76,6 +78,7 @@ closed=$(awk '$2 == "key-on" && $3 == "settings" && $4 == "86" { print $1; exit 
 # 2. The replay at its own pace: once its settings window is up, the row of Right waits
 # for the recorded run's key from the recorded Space to the recorded Esc. In the middle of
 # that wait the player's Left stops the replay; it is no key for Right.
+boxes=$(signs "box shown")
 start --replay "$recording"
 window=$(window_named "設定") || fail "the replay opened no settings window"
 sleep "$(awk -v a="$opened" -v b="$asked" -v c="$closed" 'BEGIN { printf "%.2f", (b + (c - b) / 2 - a) / 1000 }')"
@@ -86,9 +89,9 @@ says "the replay was stopped by the player" || fail "Left did not stop the repla
 # Return answers it. Had it not come, Return would press the row of Right, which would then
 # take the Esc below as its key instead of closing the window.
 says "nothing of it is kept" || fail "no box at the hand-over"
-sleep 0.5
+wait_sign "box shown" "$boxes" "the box at the hand-over"
 import -window root "$out/replay_keys_handed_over.png" 2>/dev/null
-press Return
+press_taken Return
 # The game is the player's: the settings window closes with Esc, the game with Alt+F4.
 focused "$window" || fail "the settings window did not get the keyboard back"
 press Escape

@@ -45,7 +45,8 @@ start() {
         rm -f "$data/output"
         mkfifo "$data/output"
         cat "$data/output" >>"$log" &
-        ( trap '' XFSZ; ulimit -f 0; exec "$game" "$@" >"$data/output" 2>&1 ) &
+        # Not recorded: a recording that cannot be written would be said in a box of its own.
+        ( trap '' XFSZ; ulimit -f 0; exec "$game" --no-record "$@" >"$data/output" 2>&1 ) &
     else
         "$game" "$@" >>"$log" 2>&1 &
     fi
