@@ -20,16 +20,6 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/hom
 settings="$work/config/veldane/settings.json"
 recording="$work/keys-recording.txt"
 
-kept() { tr -d ' \n' <"$settings" 2>/dev/null; }
-# Waits until the settings file holds $1.
-remembers() {
-    i=0
-    until kept | grep -q "$1"; do
-        i=$((i + 1))
-        [ $i -lt "$x_wait" ] || return 1
-        sleep 0.1
-    done
-}
 # Waits until the game's output holds $1.
 says() {
     i=0

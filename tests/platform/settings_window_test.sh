@@ -17,17 +17,6 @@ log="$out/settings_window_$wm.game.log"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
 settings="$work/config/veldane/settings.json"
 
-# The settings file without spaces or line ends, for the checks below.
-kept() { tr -d ' \n' <"$settings" 2>/dev/null; }
-# Waits until the settings file holds $1.
-remembers() {
-    i=0
-    until kept | grep -q "$1"; do
-        i=$((i + 1))
-        [ $i -lt "$x_wait" ] || return 1
-        sleep 0.1
-    done
-}
 start() {
     "$game" "$@" >>"$log" 2>&1 &
     game_pid=$!

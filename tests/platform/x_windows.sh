@@ -182,6 +182,18 @@ drawn() {
     wait_sign "\(first frame\|box shown\)" "${1:-0}" "its first frame or a box"
 }
 
+# The settings file $settings without spaces or line ends, for checks of what it holds.
+kept() { tr -d ' \n' <"$settings" 2>/dev/null; }
+# Waits until the settings file $settings holds $1 (a grep pattern on kept's text).
+remembers() {
+    i=0
+    until kept | grep -q "$1"; do
+        i=$((i + 1))
+        [ $i -lt "$x_wait" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Ends whatever the test started: the game, the window manager and the X server.
 stop_desktop() {
     for pid in $game_pid $wm_pid $xvfb_pid; do

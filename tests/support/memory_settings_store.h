@@ -11,6 +11,24 @@
 
 namespace veldane::testing {
 
+// Makes a change to the settings a file's text holds (none: no file yet, the defaults), as
+// the settings file does: false with the reason, and text untouched, when it holds no
+// settings of ours.
+inline bool ChangeSettingsText(std::optional<std::string>& text, const SettingsChange& change, std::string& error) {
+    Settings settings;
+    if (text) {
+        SettingsReadResult read = ReadSettings(*text);
+        if (!read.ok) {
+            error = read.error;
+            return false;
+        }
+        settings = std::move(read.settings);
+    }
+    change(settings);
+    text = SettingsText(settings, text.value_or(""));
+    return true;
+}
+
 class MemorySettingsStore : public SettingsStore {
 public:
     Loaded Load() override {
@@ -27,18 +45,7 @@ public:
             error = "the disk is full";
             return false;
         }
-        Settings settings;
-        if (text) {
-            SettingsReadResult read = ReadSettings(*text);
-            if (!read.ok) {
-                error = read.error;
-                return false;
-            }
-            settings = std::move(read.settings);
-        }
-        change(settings);
-        text = SettingsText(settings, text.value_or(""));
-        return true;
+        return ChangeSettingsText(text, change, error);
     }
     std::string Where() const override { return "memory"; }
 

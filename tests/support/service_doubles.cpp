@@ -1,5 +1,7 @@
 #include "support/service_doubles.h"
 
+#include "support/memory_settings_store.h"
+
 namespace veldane::testing {
 
 std::string CapturingLog::Text() const {
@@ -43,19 +45,8 @@ bool MemorySettings::Change(const SettingsChange& change, std::string& error) {
         error = *writeFailure;
         return false;
     }
-    // The settings as kept now, changed.
-    Settings settings;
-    if (text) {
-        SettingsReadResult read = ReadSettings(*text);
-        if (!read.ok) {
-            error = read.error;
-            return false;
-        }
-        settings = std::move(read.settings);
-    }
-    change(settings);
+    if (!ChangeSettingsText(text, change, error)) return false;
     ++saves;
-    text = SettingsText(settings, text.value_or(""));
     return true;
 }
 
