@@ -18,4 +18,6 @@ until [ -s "$numfile" ]; do
     sleep 0.1
 done
 display=:$(cat "$numfile")
-VELDANE_X11_TEST_DISPLAY=$display "$@"
+# No D-Bus session bus: one launched by libdbus through the X server can hang SDL's
+# start-up; a bus that is plainly not there fails at once (see x_windows.sh).
+DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/veldane-tests/bus" VELDANE_X11_TEST_DISPLAY=$display "$@"

@@ -10,6 +10,11 @@ x_wait=${VELDANE_X_WAIT:-600}
 # The game writes a line for each key, command, box and its first frame on stderr
 # (VELDANE_LOG=debug): the scripts wait for those after pressing keys.
 export VELDANE_LOG=debug
+# No D-Bus session bus here: SDL's start-up would have libdbus launch one through the X
+# server, and that read can hang for good on a busy machine (seen: a game with no window
+# after sixty seconds, blocked in SDL_Init). A bus that is plainly not there fails at once,
+# and the game needs none.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/veldane-tests/bus"
 
 # The start of a test named $1 (its logs and screenshots are $out/$1_$wm.*) on an X desktop
 # of its own of 1600x1000 with window manager $wm: skipped (exit 77) unless Xvfb, xdotool,
